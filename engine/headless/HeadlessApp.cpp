@@ -13,7 +13,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/View.h"
 #ifdef SOLITAIRE_HAVE_SDL_OFFSCREEN
-#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlOffscreen.h"
 #endif
 
 namespace eng {
@@ -23,7 +23,7 @@ constexpr int kTouchId = 0;
 
 HeadlessApp::HeadlessApp(Application& app, int frameWidth, int frameHeight) : app_(app) {
 #ifdef SOLITAIRE_HAVE_SDL_OFFSCREEN
-  sdl::registerOffscreenRenderer();
+  sdl::installOffscreenRenderer();
 #endif
   view_ = View::create("Solitaire", Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
   view_->retain();
