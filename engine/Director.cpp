@@ -2,7 +2,11 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Animation.h"
+#include "engine/AudioPlayer.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -123,6 +127,12 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::reset() {
+  // The services start afresh too: no request in flight (it would be handed to the scheduler replaced
+  // below), the store closed, the environment's folders and search paths, a fresh silent audio backend.
+  HttpClient::getInstance()->shutdown();
+  KeyValueStore::getInstance()->close();
+  FileUtils::getInstance()->reset();
+  AudioPlayer::setInstance(nullptr);
   touchDispatcher_->cancelAll();
   destroyScene(next_);
   destroyScene(running_);

@@ -1,0 +1,396 @@
+#include "engine/KeyValueStore.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "store.db";
+
+enum class OpenResult { Ok, Corrupt, Failed };
+
+bool isCorruption(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+// Strict number parsing for text found where a number was asked for: the whole text must be the number.
+bool parseInt64(const std::string& s, int64_t& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || end != s.c_str() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (errno == ERANGE || end != s.c_str() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+KeyValueStore* KeyValueStore::getInstance() {
+  static KeyValueStore instance;
+  return &instance;
+}
+
+KeyValueStore::~KeyValueStore() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  closeLocked();
+}
+
+void KeyValueStore::close() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  closeLocked();
+}
+
+std::string KeyValueStore::path() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return db_ ? file_ : std::string();
+}
+
+void KeyValueStore::closeLocked() {
+  for (sqlite3_stmt** s : {&get_, &set_, &del_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  file_.clear();
+  wantedDir_.clear();
+}
+
+bool KeyValueStore::ensureOpen() {
+  std::string dir = FileUtils::getInstance()->getWritablePath();
+  if (db_ && dir == wantedDir_) return true;
+  closeLocked();
+  openAt(dir + kFileName);  // falls back to memory when the file cannot be used
+  wantedDir_ = dir;
+  return db_ != nullptr;
+}
+
+bool KeyValueStore::openAt(const std::string& file) {
+  // Tries the file; a corrupt one is moved aside once and replaced by a fresh store. Any other failure (a
+  // read-only disk, a lock held elsewhere) leaves the file untouched and keeps values in memory for this run.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    OpenResult result = OpenResult::Ok;
+    const char* step = "open";
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db_, 1);
+      sqlite3_busy_timeout(db_, 2000);
+      char* err = nullptr;
+      // One game process owns its store: holding the lock spares every get the file-lock system calls, and
+      // with the lock held before WAL is entered the log index lives in memory rather than in a -shm file.
+      step = "locking mode";
+      rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, &err);
+      if (rc == SQLITE_OK) {
+        step = "journal mode";
+        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err);
+      }
+      if (rc == SQLITE_OK) {
+        step = "synchronous";
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, &err);
+      }
+      if (rc == SQLITE_OK) {
+        step = "integrity check";
+        std::string verdict;
+        rc = sqlite3_exec(
+            db_, "PRAGMA quick_check",
+            [](void* out, int, char** cols, char**) {
+              auto* v = static_cast<std::string*>(out);
+              if (v->empty() && cols[0]) *v = cols[0];
+              return 0;
+            },
+            &verdict, &err);
+        if (rc == SQLITE_OK && verdict != "ok") {
+          log("KeyValueStore: integrity check of %s failed: %s", file.c_str(), verdict.c_str());
+          result = OpenResult::Corrupt;
+        }
+      }
+      if (rc == SQLITE_OK && result == OpenResult::Ok) {
+        step = "schema";
+        rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                          nullptr, nullptr, &err);
+      }
+      if (rc != SQLITE_OK) {
+        log("KeyValueStore: %s of %s failed: %s", step, file.c_str(), err ? err : sqlite3_errstr(rc));
+        result = isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+      }
+      sqlite3_free(err);
+      if (result == OpenResult::Ok && !prepareAll()) result = OpenResult::Failed;
+    } else {
+      log("KeyValueStore: cannot open %s: %s", file.c_str(), sqlite3_errstr(rc));
+      // A file that exists but cannot be opened is unreadable: treat it as damaged.
+      result = exists(file) ? OpenResult::Corrupt : OpenResult::Failed;
+    }
+    if (result == OpenResult::Ok) {
+      file_ = file;
+      return true;
+    }
+    closeLocked();
+    if (result == OpenResult::Corrupt && attempt == 0) {
+      moveAside(file, "unreadable");
+      continue;
+    }
+    break;
+  }
+  openInMemory();
+  return false;
+}
+
+bool KeyValueStore::prepareAll() {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } statements[] = {
+      {&get_, "SELECT value FROM kv WHERE key = ?1"},
+      {&set_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      {&del_, "DELETE FROM kv WHERE key = ?1"},
+  };
+  for (auto& s : statements) {
+    int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      log("KeyValueStore: cannot prepare \"%s\": %s", s.sql, sqlite3_errmsg(db_));
+      return false;
+    }
+  }
+  return true;
+}
+
+void KeyValueStore::openInMemory() {
+  log("KeyValueStore: keeping values in memory only for this run; nothing will be saved");
+  if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
+      sqlite3_exec(db_, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr, nullptr,
+                   nullptr) == SQLITE_OK &&
+      prepareAll()) {
+    file_ = ":memory:";
+    return;
+  }
+  closeLocked();
+}
+
+void KeyValueStore::moveAside(const std::string& file, const char* why) {
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = file + ".corrupt-" + std::to_string(n);
+    if (!exists(target)) break;
+  }
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    log("KeyValueStore: %s is %s but cannot be moved aside: %s", file.c_str(), why, ec.message().c_str());
+    return;
+  }
+  // The log belongs with the file it was written for; the shared-memory index is rebuilt from it.
+  if (exists(file + "-wal")) fs::rename(file + "-wal", target + "-wal", ec);
+  fs::remove(file + "-shm", ec);
+  log("KeyValueStore: %s is %s; moved it to %s and started a fresh store", file.c_str(), why, target.c_str());
+}
+
+void KeyValueStore::onError(int rc, const char* what) {
+  log("KeyValueStore: %s failed in %s: %s", what, file_.c_str(), sqlite3_errstr(rc));
+  if (!isCorruption(rc) || file_ == ":memory:") return;
+  std::string file = file_;
+  std::string dir = wantedDir_;
+  closeLocked();
+  moveAside(file, "damaged");
+  openAt(file);
+  wantedDir_ = dir;
+}
+
+bool KeyValueStore::read(const char* key, Value& out) {
+  out = Value();
+  if (!key) {
+    log("KeyValueStore: get with a null key");
+    return false;
+  }
+  if (!ensureOpen()) return false;
+  sqlite3_bind_text(get_, 1, key, -1, SQLITE_STATIC);
+  int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW) {
+    int type = sqlite3_column_type(get_, 0);
+    if (type == SQLITE_INTEGER) {
+      out.type = type;
+      out.i = sqlite3_column_int64(get_, 0);
+    } else if (type == SQLITE_FLOAT) {
+      out.type = type;
+      out.d = sqlite3_column_double(get_, 0);
+    } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+      out.type = SQLITE_TEXT;
+      const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(get_, 0))
+                                          : sqlite3_column_blob(get_, 0);
+      int n = sqlite3_column_bytes(get_, 0);
+      if (p) out.text.assign(static_cast<const char*>(p), static_cast<size_t>(n));
+    }
+    // A NULL (a NaN written as a double) reads as absent.
+  } else if (rc != SQLITE_DONE) {
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    onError(rc, "get");
+    return false;
+  }
+  sqlite3_reset(get_);
+  sqlite3_clear_bindings(get_);
+  return out.type != 0;
+}
+
+template <class Bind>
+void KeyValueStore::write(const char* key, Bind bind) {
+  if (!key) {
+    log("KeyValueStore: set with a null key");
+    return;
+  }
+  if (!ensureOpen()) return;
+  sqlite3_bind_text(set_, 1, key, -1, SQLITE_STATIC);
+  bind(set_);
+  // Autocommit: this one statement is its own transaction, durable when step returns.
+  int rc = sqlite3_step(set_);
+  sqlite3_reset(set_);
+  sqlite3_clear_bindings(set_);
+  if (rc == SQLITE_DONE)
+    writes_.fetch_add(1, std::memory_order_relaxed);
+  else
+    onError(rc, "set");
+}
+
+bool KeyValueStore::getBoolForKey(const char* key, bool def) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Value v;
+  if (!read(key, v)) return def;
+  if (v.type == SQLITE_INTEGER) return v.i != 0;
+  if (v.type == SQLITE_FLOAT) return v.d != 0;
+  if (v.text == "true" || v.text == "1") return true;
+  if (v.text == "false" || v.text == "0") return false;
+  log("KeyValueStore: \"%s\" holds \"%s\", not a boolean; using the default", key, v.text.c_str());
+  return def;
+}
+
+int KeyValueStore::getIntegerForKey(const char* key, int def) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Value v;
+  if (!read(key, v)) return def;
+  int64_t n = 0;
+  bool ok = false;
+  if (v.type == SQLITE_INTEGER) {
+    n = v.i;
+    ok = true;
+  } else if (v.type == SQLITE_FLOAT) {
+    ok = std::isfinite(v.d) && v.d == std::trunc(v.d) && std::fabs(v.d) < 1e18;
+    n = ok ? static_cast<int64_t>(v.d) : 0;
+  } else {
+    ok = parseInt64(v.text, n);
+  }
+  if (!ok || n < INT_MIN || n > INT_MAX) {
+    log("KeyValueStore: \"%s\" does not hold a 32-bit integer; using the default", key);
+    return def;
+  }
+  return static_cast<int>(n);
+}
+
+double KeyValueStore::getDoubleForKey(const char* key, double def) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Value v;
+  if (!read(key, v)) return def;
+  if (v.type == SQLITE_INTEGER) return static_cast<double>(v.i);
+  if (v.type == SQLITE_FLOAT) return v.d;
+  double d = 0;
+  if (parseDouble(v.text, d)) return d;
+  log("KeyValueStore: \"%s\" holds \"%s\", not a number; using the default", key, v.text.c_str());
+  return def;
+}
+
+float KeyValueStore::getFloatForKey(const char* key, float def) {
+  double d = getDoubleForKey(key, static_cast<double>(def));
+  return static_cast<float>(d);
+}
+
+std::string KeyValueStore::getStringForKey(const char* key, const std::string& def) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Value v;
+  if (!read(key, v)) return def;
+  if (v.type == SQLITE_TEXT) return v.text;
+  if (v.type == SQLITE_INTEGER) return std::to_string(v.i);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", v.d);
+  return buf;
+}
+
+void KeyValueStore::setBoolForKey(const char* key, bool value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value ? 1 : 0); });
+}
+
+void KeyValueStore::setIntegerForKey(const char* key, int value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+}
+
+void KeyValueStore::setFloatForKey(const char* key, float value) {
+  // Kept as a double: every float converts to a double and back exactly.
+  setDoubleForKey(key, static_cast<double>(value));
+}
+
+void KeyValueStore::setDoubleForKey(const char* key, double value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  write(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+}
+
+void KeyValueStore::setStringForKey(const char* key, const std::string& value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  write(key, [&value](sqlite3_stmt* s) {
+    sqlite3_bind_text64(s, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  });
+}
+
+bool KeyValueStore::hasKey(const char* key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Value v;
+  return read(key, v);
+}
+
+void KeyValueStore::deleteValueForKey(const char* key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!key) {
+    log("KeyValueStore: delete with a null key");
+    return;
+  }
+  if (!ensureOpen()) return;
+  sqlite3_bind_text(del_, 1, key, -1, SQLITE_STATIC);
+  int rc = sqlite3_step(del_);
+  sqlite3_reset(del_);
+  sqlite3_clear_bindings(del_);
+  if (rc == SQLITE_DONE)
+    writes_.fetch_add(1, std::memory_order_relaxed);
+  else
+    onError(rc, "delete");
+}
+
+}  // namespace eng

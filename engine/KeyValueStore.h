@@ -1,0 +1,79 @@
+#pragma once
+// The player's persistent settings and progress: a typed key-value store on SQLite.
+//
+// The file is "store.db" in the writable directory, in WAL mode with synchronous FULL, and every set is one
+// committed transaction: a killed process or a power cut loses at most the write in flight. A file that
+// cannot be opened or fails its integrity check is moved aside ("store.db.corrupt-N") and a fresh store is
+// started. The connection and its prepared statements stay open, so gets are answered from SQLite's cache.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class KeyValueStore {
+ public:
+  static KeyValueStore* getInstance();
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  bool getBoolForKey(const char* key, bool def = false);
+  int getIntegerForKey(const char* key, int def = 0);
+  float getFloatForKey(const char* key, float def = 0);
+  double getDoubleForKey(const char* key, double def = 0);
+  std::string getStringForKey(const char* key, const std::string& def = "");
+
+  void setBoolForKey(const char* key, bool value);
+  void setIntegerForKey(const char* key, int value);
+  void setFloatForKey(const char* key, float value);
+  void setDoubleForKey(const char* key, double value);
+  void setStringForKey(const char* key, const std::string& value);
+
+  bool hasKey(const char* key);
+  void deleteValueForKey(const char* key);
+
+  uint64_t writeCount() const { return writes_.load(std::memory_order_relaxed); }
+  // Closes the file; the next call reopens it (in the writable directory of that moment).
+  void close();
+  // The file in use, "" while closed.
+  std::string path() const;
+
+ private:
+  KeyValueStore() = default;
+
+  // What a get found: absent, or one of SQLite's storage classes.
+  struct Value {
+    int type = 0;  // 0 absent, else SQLITE_INTEGER, SQLITE_FLOAT or SQLITE_TEXT
+    int64_t i = 0;
+    double d = 0;
+    std::string text;
+  };
+
+  bool ensureOpen();  // opens or reopens when the writable directory changed; caller holds mutex_
+  bool openAt(const std::string& file);
+  bool prepareAll();
+  void closeLocked();
+  void moveAside(const std::string& file, const char* why);
+  void openInMemory();
+  bool read(const char* key, Value& out);
+  template <class Bind>
+  void write(const char* key, Bind bind);
+  void onError(int rc, const char* what);
+
+  mutable std::mutex mutex_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* del_ = nullptr;
+  std::string file_;       // the store.db in use
+  std::string wantedDir_;  // the writable directory it was opened for
+  std::atomic<uint64_t> writes_{0};
+};
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine_services/ServicesFixture.h"
+
+using eng::KeyValueStore;
+using services_test::LogCapture;
+using services_test::ServicesTest;
+
+namespace {
+
+KeyValueStore& store() { return *KeyValueStore::getInstance(); }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace
+
+TEST_F(ServicesTest, EveryTypeRoundTripsAcrossAReopen) {
+  const std::string big = std::to_string(INT64_MAX);
+  store().setBoolForKey("b_true", true);
+  store().setBoolForKey("b_false", false);
+  store().setIntegerForKey("i_max", INT_MAX);
+  store().setIntegerForKey("i_min", INT_MIN);
+  store().setFloatForKey("f", 0.1f);
+  store().setDoubleForKey("d", 1.0 / 3.0);
+  store().setDoubleForKey("d_big", 1.7e308);
+  store().setStringForKey("s_int64", big);
+  store().setStringForKey("s_empty", "");
+  store().setStringForKey("s_utf8", "Gl\xC3\xBC" "ck 'quoted'; DROP TABLE kv; --");
+  store().setStringForKey("s_nul", std::string("a\0b", 3));
+  store().close();  // everything must come back from the file, not from memory
+
+  EXPECT_TRUE(store().getBoolForKey("b_true", false));
+  EXPECT_FALSE(store().getBoolForKey("b_false", true));
+  EXPECT_EQ(store().getIntegerForKey("i_max"), INT_MAX);
+  EXPECT_EQ(store().getIntegerForKey("i_min"), INT_MIN);
+  EXPECT_EQ(store().getFloatForKey("f"), 0.1f);
+  EXPECT_EQ(store().getDoubleForKey("d"), 1.0 / 3.0);
+  EXPECT_EQ(store().getDoubleForKey("d_big"), 1.7e308);
+  EXPECT_EQ(store().getStringForKey("s_int64"), "9223372036854775807");
+  EXPECT_EQ(store().getStringForKey("s_empty", "default"), "");
+  EXPECT_EQ(store().getStringForKey("s_utf8"), "Gl\xC3\xBC" "ck 'quoted'; DROP TABLE kv; --");
+  EXPECT_EQ(store().getStringForKey("s_nul"), std::string("a\0b", 3));
+  EXPECT_EQ(store().path(), dir + "store.db");
+}
+
+TEST_F(ServicesTest, AbsentKeysReadAsTheirDefaultsAndDeleteRestoresThem) {
+  EXPECT_TRUE(store().getBoolForKey("none", true));
+  EXPECT_EQ(store().getIntegerForKey("none", 500), 500);
+  EXPECT_EQ(store().getFloatForKey("none", 2.5f), 2.5f);
+  EXPECT_EQ(store().getDoubleForKey("none", -1.25), -1.25);
+  EXPECT_EQ(store().getStringForKey("none", "0-0-0"), "0-0-0");
+  EXPECT_FALSE(store().hasKey("none"));
+
+  store().setIntegerForKey("LEVELNUM", 7);
+  EXPECT_TRUE(store().hasKey("LEVELNUM"));
+  store().setIntegerForKey("LEVELNUM", 8);  // overwrites, never duplicates
+  EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 1), 8);
+  store().deleteValueForKey("LEVELNUM");
+  EXPECT_FALSE(store().hasKey("LEVELNUM"));
+  EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 1), 1);
+}
+
+TEST_F(ServicesTest, ValuesOfTheWrongKindFallBackToTheDefaultWithALogLine) {
+  LogCapture log;
+  store().setStringForKey("COIN", "12a");
+  store().setDoubleForKey("big", 1e12);
+  EXPECT_EQ(store().getIntegerForKey("COIN", 5), 5);
+  EXPECT_EQ(store().getIntegerForKey("big", 6), 6);  // outside 32 bits
+  EXPECT_EQ(store().getBoolForKey("COIN", true), true);
+  EXPECT_TRUE(log.contains("\"COIN\""));
+  EXPECT_TRUE(log.contains("\"big\""));
+  // Numbers written as text by older code still read as numbers.
+  store().setStringForKey("n", "42");
+  EXPECT_EQ(store().getIntegerForKey("n"), 42);
+  EXPECT_EQ(store().getDoubleForKey("n"), 42.0);
+  store().setIntegerForKey("k", 3);
+  EXPECT_EQ(store().getStringForKey("k"), "3");
+  EXPECT_EQ(store().getIntegerForKey(nullptr, 9), 9);
+}
+
+TEST_F(ServicesTest, EverySetIsCountedAndTheStoreFollowsTheWritableDirectory) {
+  uint64_t before = store().writeCount();
+  store().setIntegerForKey("a", 1);
+  store().setIntegerForKey("a", 2);
+  store().deleteValueForKey("a");
+  EXPECT_EQ(store().writeCount(), before + 3);
+
+  store().setStringForKey("where", "first");
+  std::string other = dir + "other/";
+  eng::FileUtils::getInstance()->setWritablePath(other);
+  EXPECT_EQ(store().getStringForKey("where", "fresh"), "fresh");
+  EXPECT_EQ(store().path(), other + "store.db");
+  eng::FileUtils::getInstance()->setWritablePath(dir);
+  EXPECT_EQ(store().getStringForKey("where"), "first");
+}
+
+// A store damaged in different ways is moved aside, with its bytes intact, and a fresh one is started.
+TEST_F(ServicesTest, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
+  struct Damage {
+    const char* name;
+    std::string (*make)(const std::string& healthy);
+  };
+  const Damage damages[] = {
+      {"garbage bytes",
+       [](const std::string&) {
+         std::mt19937 rng(7);
+         std::string s(16384, '\0');
+         for (auto& c : s) c = static_cast<char>(rng());
+         return s;
+       }},
+      {"truncated", [](const std::string& h) { return h.substr(0, h.size() / 2); }},
+      {"pages overwritten",
+       [](const std::string& h) {
+         std::string s = h;
+         for (size_t i = 4096 + 8; i < s.size(); i += 3) s[i] = static_cast<char>(0xA5);
+         return s;
+       }},
+  };
+  int n = 0;
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    ++n;
+    for (int i = 0; i < 300; ++i) store().setStringForKey(("key" + std::to_string(i)).c_str(), std::string(60, 'x'));
+    store().close();  // checkpoints the log into the main file
+    std::string file = dir + "store.db";
+    std::string bad = damage.make(readFile(file));
+    writeFile(file, bad);
+
+    LogCapture log;
+    EXPECT_EQ(store().getStringForKey("key1", "gone"), "gone");
+    std::string aside = file + ".corrupt-" + std::to_string(n);
+    EXPECT_TRUE(log.contains("moved it to " + aside)) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_EQ(readFile(aside), bad);
+    store().setIntegerForKey("after", n);
+    store().close();
+    EXPECT_EQ(store().getIntegerForKey("after"), n);
+  }
+}
+
+// The child writes a counter and a multi-page value as fast as it can and reports each finished set through a
+// pipe; it is killed at a random moment. What was acknowledged must be there, nothing may be torn.
+TEST_F(ServicesTest, KilledWriterNeverLeavesATornOrUnreadableStore) {
+  unsigned seed = static_cast<unsigned>(std::random_device{}());
+  if (const char* s = std::getenv("SOLITAIRE_TEST_SEED")) seed = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+  std::printf("seed %u (SOLITAIRE_TEST_SEED)\n", seed);
+  std::mt19937 rng(seed);
+  auto payload = [](int i) {
+    // Spans pages, and its content can be checked from its first line alone.
+    return std::to_string(i) + "\n" + std::string(4000 + (i % 5) * 6000, static_cast<char>('a' + i % 26));
+  };
+  store().setIntegerForKey("counter", 0);
+  store().setStringForKey("blob", payload(0));
+
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int start = store().getIntegerForKey("counter");
+    store().close();  // a connection must not cross fork()
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      for (int i = start + 1; i < start + 100000; ++i) {
+        store().setIntegerForKey("counter", i);
+        store().setStringForKey("blob", payload(i));
+        if (write(fds[1], &i, sizeof i) != sizeof i) break;
+      }
+      _exit(0);
+    }
+    close(fds[1]);
+    int target = std::uniform_int_distribution<int>(1, 12)(rng);
+    int acked = start, got = 0, value = 0;
+    while (got < target && read(fds[0], &value, sizeof value) == sizeof value) {
+      acked = value;
+      ++got;
+    }
+    // A random amount of work before the kill spreads kills over every phase of a write.
+    for (int spin = std::uniform_int_distribution<int>(0, 400000)(rng); spin > 0; --spin) __asm__ __volatile__("");
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    while (read(fds[0], &value, sizeof value) == sizeof value) acked = value;
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LogCapture log;
+    int counter = store().getIntegerForKey("counter", -1);
+    std::string blob = store().getStringForKey("blob");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_GE(counter, acked);
+    EXPECT_LE(counter, acked + 1);
+    int blobIndex = std::atoi(blob.c_str());
+    EXPECT_TRUE(blobIndex == counter || blobIndex == counter - 1) << blobIndex << " vs " << counter;
+    EXPECT_EQ(blob, payload(blobIndex)) << "torn value";
+    if (HasFailure()) break;
+  }
+}
