@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/headless/HeadlessApp.h"
 #include "engine_services/ServicesFixture.h"
 
 using eng::KeyValueStore;
@@ -111,6 +112,20 @@ TEST_F(ServicesTest, EverySetIsCountedAndTheStoreFollowsTheWritableDirectory) {
   EXPECT_EQ(store().path(), other + "store.db");
   eng::FileUtils::getInstance()->setWritablePath(dir);
   EXPECT_EQ(store().getStringForKey("where"), "first");
+}
+
+// Game tests get their store through the test environment's data directory alone.
+TEST(KeyValueStoreEnvironment, FollowsTheTestEnvironmentsDataDirectory) {
+  std::string first;
+  {
+    eng::TestEnvironment env;
+    first = env.writableDir;
+    store().setStringForKey("COIN", "2500");
+    EXPECT_EQ(store().path(), env.writableDir + "store.db");
+  }
+  eng::TestEnvironment env;
+  EXPECT_NE(env.writableDir, first);
+  EXPECT_EQ(store().getStringForKey("COIN", "2000"), "2000");  // a fresh player in every test
 }
 
 // A store damaged in different ways is moved aside, with its bytes intact, and a fresh one is started.
