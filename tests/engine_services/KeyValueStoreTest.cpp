@@ -171,6 +171,17 @@ TEST_F(ServicesTest, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
   }
 }
 
+TEST_F(ServicesTest, AStoreThatCannotBeCreatedKeepsValuesInMemoryForTheRun) {
+  writeFile(dir + "plain-file", "not a folder");
+  LogCapture log;
+  eng::FileUtils::getInstance()->setWritablePath(dir + "plain-file/data");
+  store().setIntegerForKey("LEVELNUM", 3);
+  EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 1), 3);
+  EXPECT_EQ(store().path(), ":memory:");
+  EXPECT_TRUE(log.contains("in memory only"));
+  EXPECT_EQ(readFile(dir + "plain-file"), "not a folder");  // nothing was moved or overwritten
+}
+
 // The child writes a counter and a multi-page value as fast as it can and reports each finished set through a
 // pipe; it is killed at a random moment. What was acknowledged must be there, nothing may be torn.
 TEST_F(ServicesTest, KilledWriterNeverLeavesATornOrUnreadableStore) {
