@@ -1,0 +1,154 @@
+// Offscreen pictures of a known scene, checked at known pixels: placement through nested transforms,
+// tint, opacity, z-order, rotated frames, pixel density, a card flip's zero x scale, rounded panels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "SdlTestSupport.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+using sdltest::Rgb;
+
+eng::Sprite* addSprite(eng::Node* parent, eng::SpriteFrame* frame, eng::Vec2 at, float scale, int z = 0) {
+  eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(frame);
+  sprite->setPosition(at);
+  sprite->setScale(scale);
+  parent->addChild(sprite, z);
+  return sprite;
+}
+
+void buildKnownScene(eng::Scene* scene, const std::string& dir) {
+  const sdltest::TestSheet sheet = sdltest::makeSheet(dir);
+  ASSERT_NE(sheet.white, nullptr);
+  scene->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 255)), -10);
+
+  addSprite(scene, sheet.white, {100, 100}, 4)->setColor(eng::Color3B(255, 0, 0));  // tint
+  addSprite(scene, sheet.white, {300, 100}, 4)->setOpacity(128);                     // opacity
+  // z-order: the higher z is drawn on top although added first; equal z keeps insertion order.
+  addSprite(scene, sheet.white, {500, 100}, 4, 2)->setColor(eng::Color3B(0, 255, 0));
+  addSprite(scene, sheet.white, {540, 100}, 4, 1)->setColor(eng::Color3B(0, 0, 255));
+  addSprite(scene, sheet.white, {700, 100}, 4)->setColor(eng::Color3B(255, 0, 0));
+  addSprite(scene, sheet.white, {720, 100}, 4)->setColor(eng::Color3B(255, 255, 0));
+
+  // Nested transforms: a scaled parent, and a parent turned a quarter clockwise.
+  eng::Node* scaled = eng::Node::create();
+  scaled->setPosition(200, 400);
+  scaled->setScale(2);
+  scene->addChild(scaled);
+  eng::Sprite* inner = addSprite(scaled, sheet.split, {10, 0}, 1);
+  inner->setAnchorPoint({0, 0});
+  eng::Node* turned = eng::Node::create();
+  turned->setPosition(600, 400);
+  turned->setRotation(90);
+  scene->addChild(turned);
+  addSprite(turned, sheet.split, {0, 0}, 1);
+
+  addSprite(scene, sheet.splitRotated, {400, 600}, 2);       // a frame stored rotated in the sheet
+  addSprite(scene, sheet.split, {400, 700}, 2)->setFlippedX(true);
+  addSprite(scene, sheet.white, {700, 600}, 4)->setScaleX(0);  // the middle of a card flip
+  addSprite(scene, sheet.whiteDense, {100, 800}, 1);           // 16 pixels at density 2: 8 design units
+
+  eng::LayerColor* panel = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), 100, 100);
+  panel->setCornerRadius(30);
+  panel->setPosition(600, 800);
+  scene->addChild(panel);
+}
+
+struct Probe {
+  const char* what;
+  float x, y;
+  Rgb expected;
+};
+
+const Probe kProbes[] = {
+    {"tinted sprite", 100, 100, {255, 0, 0}},
+    {"beside the tinted sprite", 140, 100, {0, 0, 0}},
+    {"half-transparent sprite", 300, 100, {128, 128, 128}},
+    {"higher z on top", 520, 100, {0, 255, 0}},
+    {"lower z where uncovered", 560, 100, {0, 0, 255}},
+    {"equal z: the later one on top", 710, 100, {255, 255, 0}},
+    {"scaled parent, left half", 236, 416, {255, 0, 0}},
+    {"scaled parent, right half", 268, 416, {0, 0, 255}},
+    {"scaled parent, outside", 216, 416, {0, 0, 0}},
+    {"turned parent: the left half goes up", 600, 410, {255, 0, 0}},
+    {"turned parent: the right half goes down", 600, 390, {0, 0, 255}},
+    {"rotated frame, left half", 384, 600, {255, 0, 0}},
+    {"rotated frame, right half", 416, 600, {0, 0, 255}},
+    {"mirrored sprite, left half", 384, 700, {0, 0, 255}},
+    {"mirrored sprite, right half", 416, 700, {255, 0, 0}},
+    {"zero x scale draws nothing", 700, 600, {0, 0, 0}},
+    {"dense frame, inside", 100, 800, {255, 255, 255}},
+    {"dense frame shown at its design size", 107, 800, {0, 0, 0}},
+    {"rounded panel, middle", 650, 850, {255, 255, 255}},
+    {"rounded panel, edge middle", 650, 802, {255, 255, 255}},
+    {"rounded panel, cut corner", 602, 802, {0, 0, 0}},
+};
+
+bool near(Rgb a, Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST(OffscreenRender, KnownSceneHasKnownPixels) {
+  eng::TestEnvironment env;
+  const std::string dir = env.writableDir;
+  sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
+  eng::HeadlessApp app(game, 852, 1136);
+  app.step();
+  const std::string file = dir + "known.png";
+  ASSERT_TRUE(app.renderPng(file));
+  SDL_Surface* picture = sdltest::loadPicture(file);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 852);
+  EXPECT_EQ(picture->h, 1136);
+  for (const Probe& p : kProbes) {
+    const Rgb got = sdltest::pixelAt(picture, p.x, p.y);
+    EXPECT_TRUE(near(got, p.expected, 6)) << p.what << " at (" << p.x << ", " << p.y << "): got " << got.r << ","
+                                          << got.g << "," << got.b;
+  }
+  SDL_FreeSurface(picture);
+}
+
+TEST(OffscreenRender, NarrowFrameKeepsTheHeightAndDecodesEachImageOnce) {
+  eng::TestEnvironment env;
+  const std::string dir = env.writableDir;
+  sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
+  // Half the height: every design unit is half a pixel, whatever the width.
+  eng::HeadlessApp app(game, 320, 568);
+  app.step();
+  const int before = eng::sdl::imagesDecoded();
+  ASSERT_TRUE(app.renderPng(dir + "a.png"));
+  ASSERT_TRUE(app.renderPng(dir + "b.png"));
+  EXPECT_EQ(eng::sdl::imagesDecoded() - before, 1);
+  SDL_Surface* picture = sdltest::loadPicture(dir + "b.png");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 320);
+  EXPECT_EQ(picture->h, 568);
+  EXPECT_TRUE(near(sdltest::pixelAt(picture, 100, 100), {255, 0, 0}, 6));
+  EXPECT_TRUE(near(sdltest::pixelAt(picture, 236, 416), {255, 0, 0}, 6));
+  EXPECT_TRUE(near(sdltest::pixelAt(picture, 268, 416), {0, 0, 255}, 6));
+  SDL_FreeSurface(picture);
+}
+
+TEST(OffscreenRender, UnwritableFileOrMissingImageFailsSafely) {
+  eng::TestEnvironment env;
+  const std::string dir = env.writableDir;
+  sdltest::SceneApp game([&](eng::Scene* scene) {
+    // A texture whose file vanished: drawn as nothing, reported once.
+    sdltest::TestSheet sheet = sdltest::makeSheet(dir);
+    std::remove(sheet.file.c_str());
+    addSprite(scene, sheet.white, {100, 100}, 4);
+  });
+  eng::HeadlessApp app(game);
+  app.step();
+  EXPECT_TRUE(app.renderPng(dir + "missing-image.png"));
+  EXPECT_FALSE(app.renderPng(dir + "no/such/dir/x.png"));
+  EXPECT_FALSE(eng::sdl::renderScenePng(nullptr, eng::Size(10, 10), dir + "none.png"));
+}
+
+}  // namespace
