@@ -1,0 +1,3 @@
+#include "Zone_a.h"
+
+Zone_a::~Zone_a() = default;
