@@ -1,11 +1,11 @@
 #include "alpha.h"
 
 #include <cstdlib>
+#include <cstdint>
 
 namespace {
 
 constexpr int kStockSize = 24;
-constexpr int kKing = 13;
 
 inline int rankOf(int index) { return (index - 1) / 4 + 1; }
 
@@ -43,11 +43,18 @@ void alpha::GeneratorData() {
 }
 
 void alpha::layOut() {
+    topsColumn.fill(kNone);
+    topsFoundation.fill(kNone);
+    emptyColumns = 0;
+    columnOfCard.fill(-1);
+    foundationTop.fill(0);
+    columnsSettled = false;
+    wantedKnown = false;
     for (int i = 0; i < kStockSize; ++i) {
         Solitaire_a& card = solitaires[i];
         card.init(data[i], FaceDown, &waste, i);
         waste.getVector()->push_back(&card);
-        byIndex[data[i]] = &card;
+        recordOf[static_cast<size_t>(data[i])] = &card;
     }
     int pos = kStockSize;
     for (int column = 0; column < 7; ++column) {
@@ -56,8 +63,11 @@ void alpha::layOut() {
             Solitaire_a& card = solitaires[pos];
             card.init(data[pos], k == column ? FaceUp : FaceDown, &tables[column], k);
             pile->push_back(&card);
-            byIndex[data[pos]] = &card;
+            recordOf[static_cast<size_t>(data[pos])] = &card;
+            columnOfCard[static_cast<size_t>(data[pos])] = static_cast<int8_t>(column);
         }
+        faceDown[column] = column;
+        topsColumn[static_cast<size_t>(data[pos - 1])] = static_cast<uint8_t>(column);
     }
 }
 
@@ -75,7 +85,19 @@ int alpha::foundationCount() {
 }
 
 bool alpha::start() {
-    if (check_a() || check_b() || check_c() || check_d() || check_e() || check_f()) {
+    if (check_a()) {
+        doSomething();
+        return true;
+    }
+    // Skipping the column searches while nothing they look at has changed gives the same answer, faster.
+    if (!columnsSettled) {
+        if (check_b() || check_c() || check_d() || check_e()) {
+            doSomething();
+            return true;
+        }
+        columnsSettled = true;
+    }
+    if (check_f()) {
         doSomething();
         return true;
     }
@@ -84,7 +106,13 @@ bool alpha::start() {
         return true;
     }
     if (flipnum < 1) return false;
-    // Redeal: the drawn pile goes back face down, its top card first, so the stock keeps its former order.
+    redeal();
+    flipnum -= 1;
+    return true;
+}
+
+// The drawn pile goes back face down, its top card first, so the stock is rebuilt in its former order.
+void alpha::redeal() {
     std::vector<Solitaire_a*>* drawn = hand.getVector();
     std::vector<Solitaire_a*>* stock = waste.getVector();
     for (auto it = drawn->rbegin(); it != drawn->rend(); ++it) {
@@ -95,8 +123,6 @@ bool alpha::start() {
         stock->push_back(card);
     }
     drawn->clear();
-    flipnum -= 1;
-    return true;
 }
 
 void alpha::reset() {
@@ -104,22 +130,96 @@ void alpha::reset() {
     moveTarget = nullptr;
 }
 
+// Piles are told apart by address: the columns and the foundations are arrays inside the generator.
+int alpha::columnOf(const Zone_a* zone) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(zone);
+    const auto first = reinterpret_cast<std::uintptr_t>(static_cast<const Zone_a*>(&tables[0]));
+    return at - first < sizeof tables ? static_cast<int>((at - first) / sizeof(Table_a)) : -1;
+}
+
+int alpha::foundationOf(const Zone_a* zone) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(zone);
+    const auto first = reinterpret_cast<std::uintptr_t>(static_cast<const Zone_a*>(&foundations[0]));
+    return at - first < sizeof foundations ? static_cast<int>((at - first) / sizeof(Foundation_a)) : -1;
+}
+
+// Only a column holding a card that some foundation takes next, face up with another card on it, can
+// give check_e a move.
+void alpha::findWantedColumns() {
+    wantedBelow = 0;
+    wantedKnown = true;
+    bool someEmpty = false;
+    auto consider = [this](int wanted) {
+        const int c = columnOfCard[static_cast<size_t>(wanted)];
+        if (c < 0) return;
+        const int at = recordOf[static_cast<size_t>(wanted)]->getZoder();
+        if (at + 1 < static_cast<int>(tables[c].getVector()->size()) && at >= faceDown[static_cast<size_t>(c)]) {
+            wantedBelow |= 1u << c;
+        }
+    };
+    for (int top : foundationTop) {
+        if (top == 0) {
+            someEmpty = true;
+        } else if (top <= 48) {
+            consider(top + 4);
+        }
+    }
+    if (someEmpty) {
+        for (int ace = 1; ace <= 4; ++ace) consider(ace);
+    }
+}
+
 void alpha::doSomething() {
     if (moveCard == nullptr || moveTarget == nullptr) return;
     Zone_a* source = moveCard->getZone();
-    std::vector<Solitaire_a*>* from = source->getVector();
-    std::vector<Solitaire_a*>* to = moveTarget->getVector();
+    std::vector<Solitaire_a*>& from = *source->getVector();
+    std::vector<Solitaire_a*>& to = *moveTarget->getVector();
+    const int sourceColumn = columnOf(source);
+    const int targetColumn = columnOf(moveTarget);
+    const int targetFoundation = targetColumn >= 0 ? -1 : foundationOf(moveTarget);
+
+    // The piles' old top cards stop being targets; their new ones are entered below.
+    if (sourceColumn >= 0) topsColumn[static_cast<size_t>(from.back()->getIndex())] = kNone;
+    if (!to.empty()) {
+        if (targetColumn >= 0) topsColumn[static_cast<size_t>(to.back()->getIndex())] = kNone;
+        if (targetFoundation >= 0) topsFoundation[static_cast<size_t>(to.back()->getIndex())] = kNone;
+    }
+
     const size_t first = static_cast<size_t>(moveCard->getZoder());
-    for (size_t k = first; k < from->size(); ++k) {
-        Solitaire_a* card = (*from)[k];
+    const size_t count = from.size();
+    const auto column = static_cast<int8_t>(targetColumn);
+    for (size_t k = first; k < count; ++k) {
+        Solitaire_a* card = from[k];
         card->setZone(moveTarget);
-        card->setZoder(static_cast<int>(to->size()));
-        to->push_back(card);
+        card->setZoder(static_cast<int>(to.size()));
+        to.push_back(card);
+        columnOfCard[static_cast<size_t>(card->getIndex())] = column;
     }
-    from->resize(first);
-    if (source->getArea() == AreaTable && !from->empty() && from->back()->getStatus() == FaceDown) {
-        from->back()->setStatus(FaceUp);
+    from.resize(first);
+
+    const int top = to.back()->getIndex();
+    if (targetColumn >= 0) {
+        topsColumn[static_cast<size_t>(top)] = static_cast<uint8_t>(targetColumn);
+        emptyColumns &= ~(1u << targetColumn);
+    } else if (targetFoundation >= 0) {
+        topsFoundation[static_cast<size_t>(top)] = static_cast<uint8_t>(targetFoundation);
+        foundationTop[static_cast<size_t>(targetFoundation)] = top;
     }
+    if (sourceColumn >= 0) {
+        if (from.empty()) {
+            emptyColumns |= 1u << sourceColumn;
+        } else {
+            // An uncovered column card is turned face up at once.
+            Solitaire_a* uncovered = from.back();
+            if (uncovered->getStatus() == FaceDown) {
+                uncovered->setStatus(FaceUp);
+                faceDown[static_cast<size_t>(sourceColumn)] -= 1;
+            }
+            topsColumn[static_cast<size_t>(uncovered->getIndex())] = static_cast<uint8_t>(sourceColumn);
+        }
+    }
+    columnsSettled = false;
+    wantedKnown = false;
 }
 
 void alpha::deal() {
@@ -172,15 +272,13 @@ bool alpha::check_c() {
     return false;
 }
 
+// Only the lowest face-up card of a column lies on a face-down card.
 bool alpha::check_c(Table_a* table) {
     std::vector<Solitaire_a*>& pile = *table->getVector();
-    for (size_t k = pile.size(); k-- > 0 && pile[k]->getStatus() == FaceUp;) {
-        if (k > 0 && pile[k - 1]->getStatus() == FaceDown && canGoTable(pile[k]->getIndex())) {
-            moveCard = pile[k];
-            return true;
-        }
-    }
-    return false;
+    const size_t lowest = static_cast<size_t>(faceDown[static_cast<size_t>(table - tables)]);
+    if (lowest == 0 || lowest >= pile.size() || !canGoTable(pile[lowest]->getIndex())) return false;
+    moveCard = pile[lowest];
+    return true;
 }
 
 bool alpha::check_d() {
@@ -191,30 +289,33 @@ bool alpha::check_d() {
     return false;
 }
 
+// Only a column without face-down cards has a face-up card at pile index 0. A king there stays: it
+// would only move to another empty column.
 bool alpha::check_d(Table_a* table) {
     std::vector<Solitaire_a*>& pile = *table->getVector();
-    for (size_t k = pile.size(); k-- > 0 && pile[k]->getStatus() == FaceUp;) {
-        // A king at the bottom of a column would only move to another empty column.
-        if (k == 0 && pile[k]->getIndex() <= 48 && canGoTable(pile[k]->getIndex())) {
-            moveCard = pile[k];
-            return true;
-        }
-    }
-    return false;
+    if (pile.empty() || faceDown[static_cast<size_t>(table - tables)] != 0) return false;
+    const int index = pile[0]->getIndex();
+    if (index > 48 || !canGoTable(index)) return false;
+    moveCard = pile[0];
+    return true;
 }
 
 bool alpha::check_e() {
     reset();
-    for (Table_a& t : tables) {
-        if (check_e(&t)) return true;
+    if (!wantedKnown) findWantedColumns();
+    for (unsigned columns = wantedBelow; columns != 0; columns &= columns - 1) {
+        if (check_e(&tables[__builtin_ctz(columns)])) return true;
     }
     return false;
 }
 
+// The lowest face-up card is left out: lying on a face-down card, a move of it would have been found
+// by check_c already.
 bool alpha::check_e(Table_a* table) {
     std::vector<Solitaire_a*>& pile = *table->getVector();
-    for (size_t k = pile.size(); k-- > 0 && pile[k]->getStatus() == FaceUp;) {
-        if (k > 0 && canGoFoundation_2(pile[k - 1]->getIndex()) && canGoTable(pile[k]->getIndex())) {
+    const size_t lowest = static_cast<size_t>(faceDown[static_cast<size_t>(table - tables)]);
+    for (size_t k = pile.size(); k-- > lowest + 1;) {
+        if (canGoFoundation_2(pile[k - 1]->getIndex()) && canGoTable(pile[k]->getIndex())) {
             moveCard = pile[k];
             return true;
         }
@@ -246,64 +347,6 @@ bool alpha::check_g(Table_a*) {
     if (stock->empty()) return false;
     moveCard = stock->back();
     moveTarget = &hand;
-    return true;
-}
-
-// ---- targets ----
-
-Foundation_a* alpha::foundationFor(int index) {
-    if (rankOf(index) == 1) {
-        for (Foundation_a& f : foundations) {
-            if (f.getVector()->empty()) return &f;
-        }
-        return nullptr;
-    }
-    // Only the foundation holding the card one rank lower of the same suit can take it.
-    Solitaire_a* below = byIndex[static_cast<size_t>(calculateToFoundation(index))];
-    Zone_a* zone = below->getZone();
-    if (zone->getArea() != AreaFoundation) return nullptr;
-    auto* f = static_cast<Foundation_a*>(zone);
-    return below->getZoder() + 1 == static_cast<int>(f->getVector()->size()) ? f : nullptr;
-}
-
-Table_a* alpha::tableTopped(int index) {
-    Solitaire_a* card = byIndex[static_cast<size_t>(index)];
-    if (card == nullptr) return nullptr;
-    Zone_a* zone = card->getZone();
-    if (zone->getArea() != AreaTable) return nullptr;
-    auto* t = static_cast<Table_a*>(zone);
-    return card->getZoder() + 1 == static_cast<int>(t->getVector()->size()) ? t : nullptr;
-}
-
-Table_a* alpha::tableFor(int index) {
-    if (rankOf(index) == kKing) {
-        for (Table_a& t : tables) {
-            if (t.getVector()->empty()) return &t;
-        }
-        return nullptr;
-    }
-    // Each of the two possible cards tops at most one column; the lower-numbered column wins.
-    const auto [first, second] = calculateToTable(index);
-    Table_a* a = tableTopped(first);
-    Table_a* b = tableTopped(second);
-    if (a == nullptr) return b;
-    if (b == nullptr) return a;
-    return a - tables < b - tables ? a : b;
-}
-
-bool alpha::canGoFoundation(int index) {
-    Foundation_a* f = foundationFor(index);
-    if (f == nullptr) return false;
-    moveTarget = f;
-    return true;
-}
-
-bool alpha::canGoFoundation_2(int index) { return foundationFor(index) != nullptr; }
-
-bool alpha::canGoTable(int index) {
-    Table_a* t = tableFor(index);
-    if (t == nullptr) return false;
-    moveTarget = t;
     return true;
 }
 
