@@ -95,7 +95,8 @@ finish() {
     "${SOX[@]}" "$work/shaped.wav" "$work/body.wav" trim 0 "$loop"
     "${SOX[@]}" "$work/shaped.wav" "$work/tail.wav" trim "$loop"
     "${SOX[@]}" -m "$work/body.wav" "$work/tail.wav" "$work/wrapped.wav"
-    "${SOX[@]}" "$work/wrapped.wav" -b 16 "$final" trim 0 "$loop" gain -n -1.5
+    # Music sits below the effects, which mark the player's actions.
+    "${SOX[@]}" "$work/wrapped.wav" -b 16 "$final" trim 0 "$loop" gain -n -5
   else
     "${SOX[@]}" "$work/shaped.wav" -b 16 "$final" gain -n -1.5
   fi
@@ -210,13 +211,13 @@ case $name in
     layer triangle 2.3 0.09 "fade h 0.4 2.3 1.0 lowpass 1800" "$(pad_events $beat 4 4 "${prog[@]}")"
     layer pluck 0.9 0.55 "lowpass 900" "$(bass_events $beat 4 "0 2 3" 2 "${prog[@]}")"
     melody=$(bars $beat 4 \
-      0=E5,1=D5,1.5=C5,2=E5,3=G5 0=A5,1=G5,2=E5,3=C5 0=F5,1=A5,2=G5,3=F5 0=E5,1=D5,2=B4,3=D5 \
+      0=E5,1=D5,1.5=C5,2=E5,3=G5 0=A5,1=G5,2=E5,3=C5 0=F5,1=A5,2=G5,3=F5 0=D5,1=E5,2=D5,3=B4 \
       0=E5,1=G5,2=C6,3.5=B5 0=A5,1=E5,2=C6,3=A5 0=A5,1=G5,2=F5,3=C5 0=D5,1.5=G5,2=B4,3=D5 \
       0=C6,1=A5,2=F5,3=A5 0=B5,1=G5,2=D5,3=G5 0=G5,1=E5,2=B4,3=E5 0=C6,1=B5,2=A5,3=E5 \
       0=F5,1=A5,2=D6,3=C6 0=B5,1=A5,2=G5,3=D5 0=E5,1=G5,2=C6 0=D5,1=B4,2=G4,3=B4)
     layer sine 0.7 0.26 "fade h 0.02 0.7 0.45" "$melody"
     layer sine 0.5 0.07 "fade h 0.01 0.5 0.4" "$(bars $beat 4 \
-      0=E6,1=D6,1.5=C6,2=E6,3=G6 0=A6,1=G6,2=E6,3=C6 0=F6,1=A6,2=G6,3=F6 0=E6,1=D6,2=B5,3=D6 \
+      0=E6,1=D6,1.5=C6,2=E6,3=G6 0=A6,1=G6,2=E6,3=C6 0=F6,1=A6,2=G6,3=F6 0=D6,1=E6,2=D6,3=B5 \
       0=E6,1=G6,2=C7,3.5=B6 0=A6,1=E6,2=C7,3=A6 0=A6,1=G6,2=F6,3=C6 0=D6,1.5=G6,2=B5,3=D6 \
       0=C7,1=A6,2=F6,3=A6 0=B6,1=G6,2=D6,3=G6 0=G6,1=E6,2=B5,3=E6 0=C7,1=B6,2=A6,3=E6 \
       0=F6,1=A6,2=D7,3=C7 0=B6,1=A6,2=G6,3=D6 0=E6,1=G6,2=C7 0=D6,1=B5,2=G5,3=B5)"
