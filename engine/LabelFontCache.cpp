@@ -16,7 +16,8 @@ LabelFontCache& LabelFontCache::getInstance() {
 
 LabelFontCache::LabelFontCache() {
   // SDL_ttf needs no video subsystem, so headless runs measure text exactly as the desktop draws it.
-  ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  // TTF_Init counts its callers, so the renderer's own use of SDL_ttf is not disturbed by ours.
+  ready_ = TTF_Init() == 0;
   if (!ready_) log("label fonts: TTF_Init failed: %s", TTF_GetError());
 }
 
