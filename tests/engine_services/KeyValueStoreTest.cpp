@@ -48,6 +48,11 @@ TEST_F(ServicesTest, EveryTypeRoundTripsAcrossAReopen) {
   store().setStringForKey("s_utf8", "Gl\xC3\xBC" "ck 'quoted'; DROP TABLE kv; --");
   store().setStringForKey("s_nul", std::string("a\0b", 3));
   store().close();  // everything must come back from the file, not from memory
+  // The file header's read and write versions are 2 for a database in WAL mode.
+  std::string header = readFile(dir + "store.db").substr(0, 20);
+  ASSERT_EQ(header.substr(0, 15), "SQLite format 3");
+  EXPECT_EQ(header[18], 2);
+  EXPECT_EQ(header[19], 2);
 
   EXPECT_TRUE(store().getBoolForKey("b_true", false));
   EXPECT_FALSE(store().getBoolForKey("b_false", true));
