@@ -10,7 +10,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Log.h"
-#include "engine/ResourcePath.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -107,7 +107,7 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 SpriteFrameCache::~SpriteFrameCache() { removeAll(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
-  const std::string path = resolveResourcePath(plist);
+  const std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
   if (path.empty()) {
     log("SpriteFrameCache: frame list \"%s\" not found", plist.c_str());
     return false;
@@ -117,7 +117,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
   content << in.rdbuf();
   std::string texturePath;
   if (!textureFile.empty()) {
-    texturePath = resolveResourcePath(textureFile);
+    texturePath = FileUtils::getInstance()->fullPathForFilename(textureFile);
     if (texturePath.empty()) {
       log("SpriteFrameCache: texture \"%s\" of \"%s\" not found", textureFile.c_str(), plist.c_str());
       return false;
@@ -176,8 +176,8 @@ bool SpriteFrameCache::parse(const std::string& content, const std::string& text
       log("SpriteFrameCache: \"%s\" names no texture", src);
       return false;
     }
-    if (!listDir.empty()) fullTexture = resolveResourcePath(listDir + textureName);
-    if (fullTexture.empty()) fullTexture = resolveResourcePath(textureName);
+    if (!listDir.empty()) fullTexture = FileUtils::getInstance()->fullPathForFilename(listDir + textureName);
+    if (fullTexture.empty()) fullTexture = FileUtils::getInstance()->fullPathForFilename(textureName);
   }
   Texture* texture = fullTexture.empty() ? nullptr : TextureCache::getInstance().addImage(fullTexture);
   if (!texture) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/ResourcePath.h"
+#include "engine/FileUtils.h"
 
 namespace eng {
 
@@ -62,7 +62,7 @@ TextureCache& TextureCache::getInstance() {
 TextureCache::~TextureCache() { clear(); }
 
 Texture* TextureCache::addImage(const std::string& file) {
-  const std::string full = resolveResourcePath(file);
+  const std::string full = FileUtils::getInstance()->fullPathForFilename(file);
   if (full.empty()) {
     log("TextureCache: image \"%s\" not found", file.c_str());
     return nullptr;
@@ -77,7 +77,7 @@ Texture* TextureCache::addImage(const std::string& file) {
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& file) const {
-  auto it = textures_.find(resolveResourcePath(file));
+  auto it = textures_.find(FileUtils::getInstance()->fullPathForFilename(file));
   return it == textures_.end() ? nullptr : it->second;
 }
 

@@ -6,7 +6,11 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Host.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -126,8 +130,19 @@ bool HeadlessApp::renderPng(const std::string& file) const {
   return fn(scene, Director::getInstance()->getFrameSize(), file);
 }
 
-TestEnvironment::TestEnvironment() {
+namespace {
+// Everything a test may have changed in the engine's singletons, back to a clean start.
+void resetEngine() {
   Director::getInstance()->reset();
+  KeyValueStore::getInstance()->close();
+  FileUtils::getInstance()->reset();
+  AudioPlayer::setInstance(nullptr);
+  host::clearMethods();
+}
+}  // namespace
+
+TestEnvironment::TestEnvironment() {
+  resetEngine();
   std::string base = "/tmp";
   if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) base = tmp;
   std::string pattern = base + "/solitaire-test-XXXXXX";
@@ -137,13 +152,14 @@ TestEnvironment::TestEnvironment() {
     log("TestEnvironment: cannot create a temporary directory under %s", base.c_str());
     writableDir = base + "/";
   }
-  // Read by the file utilities for the writable path.
+  // Also in the environment, for anything that reads it directly (a child process).
   setenv("SOLITAIRE_DATA_DIR", writableDir.c_str(), 1);
-  if (const char* root = std::getenv("SOLITAIRE_RESOURCE_ROOT"); root && *root) resourceRoot = root;
+  FileUtils::getInstance()->setWritablePath(writableDir);
+  resourceRoot = FileUtils::getInstance()->getResourceRoot();
 }
 
 TestEnvironment::~TestEnvironment() {
-  Director::getInstance()->reset();
+  resetEngine();
   std::error_code ec;
   if (writableDir.find("/solitaire-test-") != std::string::npos) std::filesystem::remove_all(writableDir, ec);
 }

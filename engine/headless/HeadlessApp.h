@@ -56,8 +56,9 @@ class HeadlessApp {
   float carry_ = 0;  // time asked for but not yet run as a frame
 };
 
-// A clean engine for one test: a fresh temporary writable directory, the resource root from
-// $SOLITAIRE_RESOURCE_ROOT, and the engine reset before and after.
+// A clean engine for one test: a fresh temporary writable directory (removed afterwards), the resource
+// root from $SOLITAIRE_RESOURCE_ROOT, and before and after: the director reset, the store closed, the
+// file utilities' defaults, a fresh null audio player and no host methods.
 struct TestEnvironment {
   TestEnvironment();
   ~TestEnvironment();
