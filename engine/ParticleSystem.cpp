@@ -106,6 +106,10 @@ bool ParticleSystem::parseConfig(const std::string& content, const std::string& 
   color("startColorVariance", c.startColorVariance);
   color("endColor", c.endColor);
   if (auto it = values.find("frame"); it != values.end()) c.frame = it->second.text;
+  if (auto it = values.find("shape"); it != values.end()) {
+    if (it->second.text != "dot" && it->second.text != "star" && bad.empty()) bad = "shape must be dot or star";
+    c.star = it->second.text == "star";
+  }
   if (bad.empty() && (maxParticles < 1 || maxParticles > 10000)) bad = "maxParticles must be 1..10000";
   if (bad.empty() && (c.emissionRate < 0 || c.life <= 0)) bad = "emissionRate must be >= 0 and life > 0";
   if (!bad.empty()) {
@@ -230,6 +234,12 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world, uint8_t opaci
     const Color4B color(c[0], c[1], c[2], c[3]);
     if (frame_) {
       ui::drawFrame(renderer, frame_, at, Size(size, size), color);
+    } else if (config_.star) {
+      // A glint: two thin crossed rays over a small round core.
+      const float ray = size * 0.16f, core = size * 0.42f;
+      renderer.drawRect(ui::translated(at, 0, (size - ray) / 2), Size(size, ray), color, ray / 2);
+      renderer.drawRect(ui::translated(at, (size - ray) / 2, 0), Size(ray, size), color, ray / 2);
+      renderer.drawRect(ui::translated(at, (size - core) / 2, (size - core) / 2), Size(core, core), color, core / 2);
     } else {
       renderer.drawRect(at, Size(size, size), color, size / 2);
     }

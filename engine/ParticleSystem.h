@@ -2,13 +2,13 @@
 // A simple particle emitter read from a property list: particles are born at the emitter (within a
 // position variance) at a steady rate, fly at a speed and angle, fall with gravity, and change colour and
 // size from start to end over their life. They live in the emitter's own space and are drawn as round
-// dots, or as a sprite frame when the list names one ("frame").
+// dots or four-pointed glints ("shape": "dot" or "star"), or as a sprite frame when the list names one ("frame").
 //
 // Keys (XML property list, a dict of numbers unless noted): maxParticles*, emissionRate* (per second),
 // life* and lifeVariance (seconds), duration (seconds of emission, -1 = forever), speed, speedVariance,
 // angle, angleVariance (degrees, counter-clockwise from +x), gravityX, gravityY, positionVarianceX,
 // positionVarianceY, startSize, startSizeVariance, endSize (design units), startColor, startColorVariance,
-// endColor (strings "{r,g,b,a}" with 0-255 parts), frame (string). Keys marked * are required.
+// endColor (strings "{r,g,b,a}" with 0-255 parts), shape and frame (strings). Keys marked * are required.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -31,6 +31,7 @@ struct ParticleConfig {
   Vec2 positionVariance;
   float startSize = 8, startSizeVariance = 0, endSize = 8;
   Color4B startColor{255, 255, 255, 255}, startColorVariance{0, 0, 0, 0}, endColor{255, 255, 255, 0};
+  bool star = false;
   std::string frame;
 };
 

@@ -35,6 +35,7 @@ TEST_F(UiTest, MalformedParticleFilesLogAndGiveNull) {
       {plist("<key>maxParticles</key><integer>5</integer><key>emissionRate</key><real>20</real>"
              "<key>life</key><real>0</real>"),
        "life > 0"},
+      {plist(std::string(kBasics) + "<key>shape</key><string>triangle</string>"), "shape must be dot or star"},
   };
   for (const Case& c : cases) {
     logs.clear();
@@ -91,8 +92,11 @@ TEST_F(UiTest, ShippedSparkleLoadsAndSparkles) {
   headless->advance(1.0f);
   EXPECT_GT(p->getParticleCount(), 20u);
   EXPECT_LE(p->getParticleCount(), static_cast<size_t>(p->getConfig().maxParticles));
-  // Golden: more red than blue at birth.
+  // Golden glints: more red than blue at birth, each drawn as two rays and a core.
   EXPECT_GT(p->getConfig().startColor.r, p->getConfig().startColor.b + 100);
+  Recorder r;
+  p->draw(r, eng::Affine::IDENTITY, 255, eng::Color3B::WHITE);
+  EXPECT_EQ(r.rects.size(), 3 * p->getParticleCount());
   // A layout's particle node is the same effect.
   eng::Node* root = eng::LayoutLoader::loadFromString(
       R"({"children": [{"kind": "particle", "name": "Particle", "active": false}]})", visible(), "p.lyt");
