@@ -1,0 +1,33 @@
+#include "Output.h"
+
+#include "Draw.h"
+
+#include <cstdio>
+#include <string>
+
+namespace art {
+
+bool writeDigitAtlas(const std::string& file) {
+  // A plain image at one pixel per design unit: the label reads 12 x 19 pixel glyphs from it.
+  const int glyphW = 12, glyphH = 19;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, glyphW * 10, glyphH);
+  cairo_t* cr = cairo_create(s);
+  for (int d = 0; d < 10; ++d) {
+    const std::string text(1, static_cast<char>('0' + d));
+    double kw, kh;
+    textInk(Font::SansBold, 100, "0", &kw, &kh);
+    double size = 14.0 * 100 / kh;
+    outlinedText(cr, Font::SansBold, size, text, d * glyphW + glyphW / 2.0, glyphH / 2.0, hex("#ffffff"),
+                 hex("#2a1a0c"), 1.1);
+  }
+  cairo_destroy(cr);
+  cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
+  cairo_surface_destroy(s);
+  if (st != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace art

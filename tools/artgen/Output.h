@@ -1,0 +1,13 @@
+// Files the generator writes beside the sheets.
+#pragma once
+
+#include <string>
+
+namespace art {
+
+// "RES/number_1.png": the digits 0 to 9, 12 x 19 pixels each.
+bool writeDigitAtlas(const std::string& file);
+// A picture of every front style (one suit, ace to king) and every back, for people to look at.
+bool writeSample(const std::string& file);
+
+}  // namespace art
