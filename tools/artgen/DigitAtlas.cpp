@@ -2,6 +2,7 @@
 
 #include "Draw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,8 +18,19 @@ bool writeDigitAtlas(const std::string& file) {
     double kw, kh;
     textInk(Font::SansBold, 100, "0", &kw, &kh);
     double size = 14.0 * 100 / kh;
-    outlinedText(cr, Font::SansBold, size, text, d * glyphW + glyphW / 2.0, glyphH / 2.0, hex("#ffffff"),
-                 hex("#2a1a0c"), 1.1);
+    // Narrowed so that the ink and its outline stay inside the 12-pixel cell.
+    double squeeze = std::min(1.0, 8.6 / (kw * size / 100));
+    cairo_save(cr);
+    cairo_translate(cr, d * glyphW + glyphW / 2.0, glyphH / 2.0);
+    cairo_scale(cr, squeeze, 1);
+    textPath(cr, Font::SansBold, size, text, 0, 0);
+    cairo_restore(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2.0);
+    setColor(cr, hex("#2a1a0c"));
+    cairo_stroke_preserve(cr);
+    setColor(cr, hex("#ffffff"));
+    cairo_fill(cr);
   }
   cairo_destroy(cr);
   cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
