@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,23 +84,48 @@ TEST_F(SheetsTest, FramesTheGameAsksForAreInTheSheets) {
   expectDesignSize("8-beijing2.png", 1704, 1136);
 }
 
+// The quoted picture names of one line of FRAMES.md ("a.png"), skipping patterns such as "%d_%d_%d.png".
+std::vector<std::string> quotedFrames(const std::string& line) {
+  std::vector<std::string> names;
+  for (size_t open = line.find('"'); open != std::string::npos;) {
+    size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) break;
+    std::string name = line.substr(open + 1, close - open - 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && name.find('%') == std::string::npos)
+      names.push_back(name);
+    open = line.find('"', close + 1);
+  }
+  return names;
+}
+
+// The first "| W x H" cell of a table row, if any.
+bool tableSize(const std::string& line, float* w, float* h) {
+  if (line.rfind("|", 0) != 0) return false;
+  for (size_t bar = line.find("| "); bar != std::string::npos; bar = line.find("| ", bar + 1)) {
+    int a = 0, b = 0, used = 0;
+    if (std::sscanf(line.c_str() + bar, "| %d x %d%n", &a, &b, &used) == 2 && used > 0) {
+      *w = static_cast<float>(a);
+      *h = static_cast<float>(b);
+      return true;
+    }
+  }
+  return false;
+}
+
 // FRAMES.md is what the layouts are written against: every frame it names must exist, at the size it gives.
 TEST_F(SheetsTest, EveryFrameInTheFrameListDocumentExists) {
   std::ifstream doc(std::string(SOLITAIRE_SOURCE_DIR) + "/tools/artgen/FRAMES.md");
   ASSERT_TRUE(doc.good());
-  const std::regex quoted("\"([^\"%]+\\.png)\"");
-  const std::regex size("\\| (\\d+) x (\\d+)");
   std::string line;
   int named = 0;
   while (std::getline(doc, line)) {
-    std::smatch sz;
-    bool sized = line.rfind("|", 0) == 0 && std::regex_search(line, sz, size);
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted); it != std::sregex_iterator(); ++it) {
-      std::string name = (*it)[1];
+    float w = 0, h = 0;
+    bool sized = tableSize(line, &w, &h);
+    for (const std::string& name : quotedFrames(line)) {
       if (name.rfind("RES/", 0) == 0) continue;
       ++named;
       EXPECT_TRUE(cache().hasFrame(name)) << name;
-      if (sized && cache().hasFrame(name)) expectDesignSize(name, std::stof(sz[1]), std::stof(sz[2]));
+      if (sized && cache().hasFrame(name)) expectDesignSize(name, w, h);
     }
   }
   EXPECT_GT(named, 50);  // the document was read at all

@@ -27,7 +27,7 @@ Packing packAt(const std::vector<Frame>& frames, const std::vector<size_t>& memb
 }
 
 std::string sheetName(int sheet) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%03d", sheet);
   return buf;
 }
