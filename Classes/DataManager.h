@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "DateUtils.h"
+
+namespace eng {
+class KeyValueStore;
+}
+
+// The only gateway to the persistent store: one fixed key, type and default per accessor. Holds no copies, every
+// getter reads the store and every setter writes it at once.
+class DataManager {
+ public:
+  static DataManager* getInstance();
+
+  bool getFirstEnterGame();
+  void setFirstEnterGame(bool v);
+  bool getRated();
+  bool getUnlockAutoCollect();
+  void setUnlockAutoCollect(bool v);
+  bool getMessagePush();
+  void setMessagePush(bool v);
+  bool getMusic();
+  void setMusic(bool v);
+  bool getEffect();
+  void setEffect(bool v);
+  bool getisAutoCollect();
+  void setisAutoCollect(bool v);
+  int getCardBack();
+  void setCardBack(int v);
+  bool getisLeft();
+  void setisLeft(bool v);
+  int getCardFront();
+  void setCardFront(int v);
+  bool getFirstExitNotice();
+  void setFirstExitNotice();
+  bool getisFlip_1();
+  void setisFlip_1(bool v);
+  bool getisAutoHint();
+  void setisAutoHint(bool v);
+
+  YMD getFirstYMD();  // stores today the first time
+  YMD getUserInfoDay();
+  void setUserInfoDay(const YMD& day);
+  DayData getDayData(const YMD& day);
+  void setDayData(const YMD& day, const DayData& data);
+
+  int getSelectBetnum();
+  void setSelectBetnum(int v);
+  float getExp();
+  void setExp(float v);
+  int getLevelnum();
+  void setLevelnum(int v);
+
+  int getgiftnum();
+  void setgiftnum(int v);
+  double getgiftsec();
+  void setgiftsec();  // stores the current time
+  int getgiftTime();
+  void setgiftTime(int v);
+  int getVideonum();
+  void setVideonum(int v);
+  double getVideosec();
+  void setVideosec();  // stores the current time
+  int getVideoTime();
+  void setVideoTime(int v);
+  int getVideoBigRewardnum();  // counts down on every call
+  void setVideoBigRewardnum(int v);
+
+  long long getDiamonnum();
+  void setDiamonnum(long long v);
+  long long getCoinnum();
+  void setCoinnum(long long v);
+
+  // The digit reader: every character is one digit, anything but '1'..'9' counting as 0.
+  static long long atoi_(const char* s);
+  static int getint(char c);
+
+ private:
+  DataManager() = default;
+  // The engine may replace its store (tests reset the engine), so it is looked up on each use.
+  eng::KeyValueStore* store() const;
+};

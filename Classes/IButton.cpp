@@ -1,0 +1,61 @@
+#include "IButton.h"
+
+#include "engine/Actions.h"
+#include "engine/Touch.h"
+#include "engine/TouchListener.h"
+
+IButton* IButton::create(eng::Node* sprite) {
+  auto* button = new IButton();
+  if (button->init(sprite)) {
+    button->autorelease();
+    return button;
+  }
+  delete button;
+  return nullptr;
+}
+
+IButton::~IButton() {
+  if (sprite_ != nullptr) sprite_->release();
+}
+
+bool IButton::init(eng::Node* sprite) {
+  if (sprite == nullptr || !eng::Sprite::init()) return false;
+  sprite_ = sprite;
+  sprite_->retain();  // the picture may leave its layout before the button goes
+  setContentSize(sprite->getContentSize());
+  setPosition(sprite->getPosition());
+
+  listener_ = eng::TouchListener::create();
+  listener_->setSwallowTouches(false);
+  listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+    const eng::Vec2 local = sprite_->convertToNodeSpace(touch->getLocation());
+    const eng::Size size = getContentSize();
+    const eng::Rect area{eng::Vec2{0, 0}, size};
+    // A bounce still running means the last click has not settled: one click per finished bounce.
+    if (!area.containsPoint(local) || sprite_->getNumberOfRunningActions() > 0) return false;
+    sprite_->runAction(eng::ScaleTo::create(0.05f, 1.2f));
+    return true;
+  };
+  listener_->onTouchEnded = [this](eng::Touch*, eng::Event*) {
+    sprite_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
+                                             eng::ScaleTo::create(0.05f, 1.0f), nullptr));
+    // A copy: the callback may close the dialog that owns this button.
+    if (std::function<void()> click = click_) click();
+  };
+  addTouchListener(listener_);
+  return true;
+}
+
+void IButton::addClickEvent(std::function<void()> callback) { click_ = std::move(callback); }
+
+void IButton::show() {
+  sprite_->setVisible(true);
+  listener_->setEnabled(true);
+}
+
+void IButton::hide() {
+  sprite_->setVisible(false);
+  listener_->setEnabled(false);
+}
+
+bool IButton::getVisi() const { return sprite_->isVisible(); }
