@@ -63,7 +63,9 @@ TEST_F(EconomyTest, TheShippedBalanceFileHoldsTheLadderAndAGrowingLevelTable) {
     EXPECT_GT(b.undoPrice, 0);
     EXPECT_GT(b.freecardPrice, 0);
     EXPECT_GT(b.shufflePrice, 0);
-    if (i > 0) EXPECT_GE(b.exp, num->getBetTable()[i - 1].exp);
+    if (i > 0) {
+      EXPECT_GE(b.exp, num->getBetTable()[i - 1].exp);
+    }
   }
   for (int k = 2; k <= 75; ++k) {
     const levelinfo row = num->getLevelRow(k);
@@ -89,7 +91,9 @@ TEST_F(EconomyTest, TheShippedBucketsCoverEveryBalanceOnce) {
     for (size_t i = 0; i < buckets->size(); ++i) {
       EXPECT_LE((*buckets)[i].min, (*buckets)[i].max);
       EXPECT_FALSE((*buckets)[i].tag.empty());
-      if (i > 0) EXPECT_EQ((*buckets)[i].min, (*buckets)[i - 1].max + 1) << i;
+      if (i > 0) {
+        EXPECT_EQ((*buckets)[i].min, (*buckets)[i - 1].max + 1) << i;
+      }
     }
   }
   EXPECT_EQ(info->format_coin(2000), "2000-2499");
