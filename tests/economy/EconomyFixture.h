@@ -10,6 +10,7 @@
 #include "DateUtils.h"
 #include "InfoHelper.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessApp.h"
@@ -22,6 +23,12 @@ class EconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     env_ = std::make_unique<eng::TestEnvironment>();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(env_->writableDir);  // the store follows the writable directory
+    if (!env_->resourceRoot.empty()) files->setResourceRoot(env_->resourceRoot);
+    files->clearSearchPaths();
+    files->addSearchPath("res");
+    files->addSearchPath("QOB");
     resetGame();
     eng::setLogHook([this](const std::string& line) { logs.push_back(line); });
     scene = eng::Scene::create();

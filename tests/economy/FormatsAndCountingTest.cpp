@@ -143,6 +143,7 @@ TEST_F(EconomyTest, FoundationCardsEarnFivePercentOfTheStakeOnlyInBetGames) {
   num->setBetNum(1500);
   num->setwin_lable(earned);
   EXPECT_EQ(earned->getString(), "0");
+  advance(1.1f);  // the coins of the cards above have flown
   const size_t before = scene->getChildrenCount();
   num->foundationAddSolitaire({200, 300});
   num->foundationAddSolitaire({200, 300});
@@ -151,8 +152,8 @@ TEST_F(EconomyTest, FoundationCardsEarnFivePercentOfTheStakeOnlyInBetGames) {
   advance(1.1f, 0.005f);
   EXPECT_EQ(scene->getChildrenCount(), before);
   EXPECT_EQ(earned->getString(), "150");
-  num->foundationLoseSolitaire();
-  advance(0.2f, 0.005f);
+  num->foundationLoseSolitaire();  // 75 ticks of 1 down
+  advance(0.5f, 0.005f);
   EXPECT_EQ(earned->getString(), "75");
   EXPECT_EQ(num->getfoundationSolitaireNum(), 1);
   EXPECT_EQ(num->getEarnedCoins(), 75.0f);

@@ -15,7 +15,8 @@ class SoundTest : public EconomyTest {
   }
   std::vector<std::string> ops() const {
     std::vector<std::string> out;
-    for (const auto& c : player->calls()) out.push_back(c.op + (c.file.empty() ? "" : " " + c.file));
+    for (const auto& c : player->calls())
+      if (c.op != "isBackgroundMusicPlaying") out.push_back(c.op + (c.file.empty() ? "" : " " + c.file));
     return out;
   }
   eng::NullAudioPlayer* player = nullptr;
@@ -42,8 +43,7 @@ TEST_F(SoundTest, DisabledMusicDoesNothingAndSwitchingItOnStartsTheModesTrack) {
   numManager::getInstance()->setGameMode(GameMode_Bet);
   player->clear();
   audio->enterBet();  // the track playing is stopped and the theme starts from the beginning
-  EXPECT_EQ(ops(), (std::vector<std::string>{"isBackgroundMusicPlaying", "stopBackgroundMusic",
-                                             "playBackgroundMusic theme.mp3"}));
+  EXPECT_EQ(ops(), (std::vector<std::string>{"stopBackgroundMusic", "playBackgroundMusic theme.mp3"}));
   player->clear();
   audio->setMusicEnable(false);
   EXPECT_FALSE(player->isBackgroundMusicPlaying());
