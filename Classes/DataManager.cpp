@@ -54,6 +54,7 @@ eng::KeyValueStore* DataManager::store() const { return eng::KeyValueStore::getI
 bool DataManager::getFirstEnterGame() { return store()->getBoolForKey(kFirstGame, true); }
 void DataManager::setFirstEnterGame(bool v) { store()->setBoolForKey(kFirstGame, v); }
 bool DataManager::getRated() { return store()->getBoolForKey(kRated, false); }
+void DataManager::setRated(bool v) { store()->setBoolForKey(kRated, v); }
 bool DataManager::getUnlockAutoCollect() { return store()->getBoolForKey(kUnlockAutoCollect, false); }
 void DataManager::setUnlockAutoCollect(bool v) { store()->setBoolForKey(kUnlockAutoCollect, v); }
 bool DataManager::getMessagePush() { return store()->getBoolForKey(kMessagePush, true); }

@@ -17,6 +17,7 @@ class DataManager {
   bool getFirstEnterGame();
   void setFirstEnterGame(bool v);
   bool getRated();
+  void setRated(bool v);  // for the rate dialog, once the player has rated
   bool getUnlockAutoCollect();
   void setUnlockAutoCollect(bool v);
   bool getMessagePush();
