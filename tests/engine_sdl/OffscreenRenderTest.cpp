@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "SdlTestSupport.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessApp.h"
@@ -149,6 +150,43 @@ TEST(OffscreenRender, UnwritableFileOrMissingImageFailsSafely) {
   EXPECT_TRUE(app.renderPng(dir + "missing-image.png"));
   EXPECT_FALSE(app.renderPng(dir + "no/such/dir/x.png"));
   EXPECT_FALSE(eng::sdl::renderScenePng(nullptr, eng::Size(10, 10), dir + "none.png"));
+}
+
+TEST(OffscreenRender, LabelIsDrawnInsideItsBoxWithItsOutline) {
+  eng::TestEnvironment env;
+  eng::Label* label = nullptr;
+  sdltest::SceneApp game([&](eng::Scene* scene) {
+    scene->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 255)), -1);
+    label = eng::Label::createWithTTF("HELLO", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 80);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(426, 800);
+    label->setTextColor(eng::Color4B(255, 255, 255, 255));
+    label->enableOutline(eng::Color4B(255, 0, 0, 255), 4);
+    scene->addChild(label);
+  });
+  eng::HeadlessApp app(game);
+  app.step();
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(app.renderPng(env.writableDir + "label.png"));
+  SDL_Surface* picture = sdltest::loadPicture(env.writableDir + "label.png");
+  ASSERT_NE(picture, nullptr);
+  const eng::Rect box = label->getBoundingBox();
+  int white = 0, red = 0, outside = 0;
+  for (int y = 0; y < 1136; y += 2) {
+    for (int x = 0; x < 852; x += 2) {
+      const Rgb c = sdltest::pixelAt(picture, static_cast<float>(x), static_cast<float>(y));
+      const bool lit = c.r > 60 || c.g > 60 || c.b > 60;
+      const bool inside = box.containsPoint({static_cast<float>(x), static_cast<float>(y)});
+      if (lit && !inside) ++outside;
+      if (inside && c.r > 200 && c.g > 200 && c.b > 200) ++white;
+      if (inside && c.r > 200 && c.g < 60 && c.b < 60) ++red;
+    }
+  }
+  const int area = static_cast<int>(box.size.width * box.size.height / 4);
+  EXPECT_GT(white, area / 10) << "the glyphs";
+  EXPECT_GT(red, area / 50) << "the outline";
+  EXPECT_LT(outside, 20) << "nothing drawn beyond the label's box";
+  SDL_FreeSurface(picture);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop program's command line.
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct DesktopOptions {
+  int width = 960, height = 640;   // window size
+  std::string dataDir;             // writable directory for the player's data ("" = the default)
+  std::string screenshotFile;      // write a picture of the window and quit
+  double screenshotAfter = 0;      // ... once this much game time has passed
+  long frames = -1;                // headless demo run of this many frames
+  bool help = false;
+};
+
+// Parses the arguments after the program's name; false with a message in `error` on bad input.
+bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& options, std::string& error);
+const char* desktopUsage();
+
+}  // namespace desktop

@@ -1,0 +1,127 @@
+// The desktop program: the game in an SDL2 window, with the desktop host playing the phone's activity.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/AudioPlayer.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlRunLoop.h"
+#include "engine/sdl/SdlWindow.h"
+#include "platform/bridges/DesktopHost.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/GameEntry.h"
+
+namespace {
+
+void applyContextAttributes() {
+  const eng::GLContextAttrs attrs = eng::Application::getGLContextAttrs();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencil);
+}
+
+bool prepareDataDir(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error || !std::filesystem::is_directory(dir)) {
+    eng::log("solitaire: cannot use \"%s\" as the data directory", dir.c_str());
+    return false;
+  }
+  eng::FileUtils::getInstance()->setWritablePath(dir);
+  return true;
+}
+
+int runGame(const desktop::DesktopOptions& options) {
+  std::unique_ptr<eng::Application> app = createGameApplication();
+  if (!app) {
+    eng::log("solitaire: no game to run");
+    return 1;
+  }
+  app->initGLContextAttrs();
+  applyContextAttributes();
+
+  eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", options.width, options.height);
+  if (window == nullptr) return 1;
+  window->retain();  // the program keeps its window until the very end, past the director's reset
+  eng::Director::getInstance()->setView(window);
+  eng::sdl::installOffscreenRenderer();
+  eng::AudioPlayer::setInstance(eng::SdlAudioPlayer::create());
+
+  int status = 1;
+  {
+    eng::sdl::SdlRunLoop loop(*app, *window);
+    desktop::DesktopHost::Program program;
+    program.enterBackground = [&loop] { loop.enterBackground(eng::sdl::SdlRunLoop::kCovered); };
+    program.enterForeground = [&loop] { loop.enterForeground(eng::sdl::SdlRunLoop::kCovered); };
+    program.quit = [&loop] { loop.requestQuit(); };
+    desktop::DesktopHost host(std::move(program));
+    host.install();
+
+    eng::sdl::LoopHooks hooks;
+    hooks.update = [&host](float dt) { host.update(dt); };
+    hooks.draw = [&host](eng::Renderer& renderer, eng::Size visible) { host.draw(renderer, visible); };
+    hooks.pointerPressed = [&host](eng::Vec2 p) { return host.pointerPressed(p); };
+    hooks.pointerReleased = [&host](eng::Vec2 p) { return host.pointerReleased(p); };
+    hooks.pointerBlocked = [&host] { return host.pointerBlocked(); };
+    hooks.backKey = [&host] { return host.backKey(); };
+    loop.setHooks(std::move(hooks));
+
+    if (loop.launch()) {
+      eng::sdl::RunOptions run;
+      run.frames = options.frames;
+      run.screenshotFile = options.screenshotFile;
+      run.screenshotAfter = options.screenshotAfter;
+      run.fixedStep = options.frames >= 0 || !options.screenshotFile.empty();
+      status = loop.run(run);
+    } else {
+      loop.shutdown();
+    }
+  }
+  app.reset();
+  eng::AudioPlayer::setInstance(nullptr);
+  eng::Director::getInstance()->setView(nullptr);
+  window->release();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  desktop::DesktopOptions options;
+  std::string error;
+  if (!desktop::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "solitaire: %s\n%s", error.c_str(), desktop::desktopUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(desktop::desktopUsage(), stdout);
+    return 0;
+  }
+  // A demo run needs no display; the user's own choice of video driver wins.
+  if (options.frames >= 0 && std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (!options.dataDir.empty() && !prepareDataDir(options.dataDir)) return 1;
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    eng::log("solitaire: SDL did not start: %s", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  const int status = runGame(options);
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
