@@ -103,7 +103,9 @@ TEST_F(DesktopProgram, DrawsTheGameInARealWindowUnderXvfb) {
   const std::string shot = env_.writableDir + "xvfb.png";
   const int status = runProgram({"timeout", "120", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kProgram,
                                  "--data-dir", env_.writableDir + "data", "--screenshot", shot, "--after", "1.5"},
-                                {"SDL_AUDIODRIVER=dummy"});
+                                // The X and GL client libraries keep a few blocks to the end; our own
+                                // code is leak-checked by the run without a display.
+                                {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
   ASSERT_EQ(status, 0);
   expectDrawnPicture(shot, 960, 640);
 }
