@@ -4,6 +4,8 @@
 #include "EconomyFixture.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace {
 
@@ -168,16 +170,26 @@ TEST_F(EconomyTest, FoundationCardsEarnFivePercentOfTheStakeOnlyInBetGames) {
   EXPECT_EQ(num->getCurBetInfo().bet, 1500);
 }
 
-TEST_F(EconomyTest, FlyingCoinShowsTheRewardAboveTheFoundation) {
-  numManager* num = numManager::getInstance();
-  num->coin_Action({300, 400}, 25000);
+TEST_F(EconomyTest, FlyingCoinShowsTheRewardAboveTheFoundationThenFades) {
+  ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("RES/002.plist"));
+  numManager::getInstance()->coin_Action({300, 400}, 25000);
   eng::Label* text = nullptr;
-  for (eng::Node* child : scene->getChildren())
+  eng::Sprite* coin = nullptr;
+  for (eng::Node* child : scene->getChildren()) {
     if (auto* l = dynamic_cast<eng::Label*>(child)) text = l;
+    if (auto* c = dynamic_cast<eng::Sprite*>(child)) coin = c;
+  }
   ASSERT_NE(text, nullptr);
+  ASSERT_NE(coin, nullptr);
   EXPECT_EQ(text->getString(), "25k");
   EXPECT_EQ(text->getPosition(), (eng::Vec2{314, 460}));
+  EXPECT_FLOAT_EQ(coin->getPositionX(), 314 - text->getContentSize().width / 2 - 15);  // left of the text
+  EXPECT_FLOAT_EQ(coin->getPositionY(), 460);
   EXPECT_FALSE(text->isVisible());
+  EXPECT_FALSE(coin->isVisible());
   advance(0.35f);
   EXPECT_TRUE(text->isVisible());
+  EXPECT_TRUE(coin->isVisible());
+  advance(0.7f);  // 0.3 s hidden, then 0.7 s rising and fading
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
