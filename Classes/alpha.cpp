@@ -1,7 +1,8 @@
 #include "alpha.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -67,6 +68,7 @@ void alpha::layOut() {
             columnOfCard[static_cast<size_t>(data[pos])] = static_cast<int8_t>(column);
         }
         faceDown[column] = column;
+        lowestUp[column] = static_cast<uint8_t>(data[pos - 1]);
         topsColumn[static_cast<size_t>(data[pos - 1])] = static_cast<uint8_t>(column);
     }
 }
@@ -200,6 +202,7 @@ void alpha::doSomething() {
     const int top = to.back()->getIndex();
     if (targetColumn >= 0) {
         topsColumn[static_cast<size_t>(top)] = static_cast<uint8_t>(targetColumn);
+        if (to.size() == count - first) lowestUp[static_cast<size_t>(targetColumn)] = static_cast<uint8_t>(to[0]->getIndex());
         emptyColumns &= ~(1u << targetColumn);
     } else if (targetFoundation >= 0) {
         topsFoundation[static_cast<size_t>(top)] = static_cast<uint8_t>(targetFoundation);
@@ -208,6 +211,7 @@ void alpha::doSomething() {
     if (sourceColumn >= 0) {
         if (from.empty()) {
             emptyColumns |= 1u << sourceColumn;
+            lowestUp[static_cast<size_t>(sourceColumn)] = 0;
         } else {
             // An uncovered column card is turned face up at once.
             Solitaire_a* uncovered = from.back();
@@ -216,6 +220,8 @@ void alpha::doSomething() {
                 faceDown[static_cast<size_t>(sourceColumn)] -= 1;
             }
             topsColumn[static_cast<size_t>(uncovered->getIndex())] = static_cast<uint8_t>(sourceColumn);
+            const int lowest = faceDown[static_cast<size_t>(sourceColumn)];
+            lowestUp[static_cast<size_t>(sourceColumn)] = static_cast<uint8_t>(from[static_cast<size_t>(lowest)]->getIndex());
         }
     }
     columnsSettled = false;
@@ -249,12 +255,23 @@ bool alpha::check_a() {
     return true;
 }
 
+// A column top can go home exactly when it is a card some foundation takes next; of those that top a
+// column, the lowest-numbered column is the one the scan of columns 1 to 7 would find first.
 bool alpha::check_b() {
     reset();
-    for (Table_a& t : tables) {
-        if (check_b(&t)) return true;
+    unsigned best = kNone;
+    bool someEmpty = false;
+    for (int top : foundationTop) {
+        if (top == 0) {
+            someEmpty = true;
+        } else if (top <= 48) {
+            best = std::min<unsigned>(best, topsColumn[static_cast<size_t>(top + 4)]);
+        }
     }
-    return false;
+    if (someEmpty) {
+        for (int ace = 1; ace <= 4; ++ace) best = std::min<unsigned>(best, topsColumn[static_cast<size_t>(ace)]);
+    }
+    return best != kNone && check_b(&tables[best]);
 }
 
 bool alpha::check_b(Table_a* table) {
@@ -266,8 +283,10 @@ bool alpha::check_b(Table_a* table) {
 
 bool alpha::check_c() {
     reset();
-    for (Table_a& t : tables) {
-        if (check_c(&t)) return true;
+    for (int c = 0; c < 7; ++c) {
+        if (faceDown[static_cast<size_t>(c)] > 0 && tableFor(lowestUp[static_cast<size_t>(c)]) >= 0) {
+            return check_c(&tables[c]);
+        }
     }
     return false;
 }
@@ -283,8 +302,11 @@ bool alpha::check_c(Table_a* table) {
 
 bool alpha::check_d() {
     reset();
-    for (Table_a& t : tables) {
-        if (check_d(&t)) return true;
+    for (int c = 0; c < 7; ++c) {
+        const int base = lowestUp[static_cast<size_t>(c)];
+        if (faceDown[static_cast<size_t>(c)] == 0 && base != 0 && base <= 48 && tableFor(base) >= 0) {
+            return check_d(&tables[c]);
+        }
     }
     return false;
 }

@@ -100,6 +100,8 @@ private:
     unsigned emptyColumns = 0;
     // Face-down cards at the bottom of each column: the face-up run starts at this pile index.
     std::array<int, 7> faceDown{};
+    // The index of each column's lowest face-up card, 0 while the column is empty.
+    std::array<uint8_t, 7> lowestUp{};
     // True while the searches over the columns (check_b to check_e) are known to find nothing: only a
     // move onto or off a column or a foundation can change their answer, a draw or a redeal cannot.
     bool columnsSettled = false;

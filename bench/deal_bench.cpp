@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -47,6 +47,14 @@ void BM_PlayoutReference(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayoutReference)->Arg(1)->Arg(3);
 
+// The processor time this thread has used, in microseconds: a deal's time to accept on one core, not
+// counting the moments the shared machine gives the core to someone else.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // One bet game's deal at a tier: band drawn, deals played until one fits. Reports the median and the
 // 99th percentile of the time per accepted deal, in microseconds.
 void BM_AcceptDeal(benchmark::State& state) {
@@ -59,9 +67,9 @@ void BM_AcceptDeal(benchmark::State& state) {
     std::vector<double> micros;
     long attempts = 0;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = threadMicros();
         const BetLadder::BetDeal game = BetLadder::dealForStake(bet, generator, stake, mode);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        micros.push_back(threadMicros() - begin);
         attempts += game.attempts;
     }
     std::sort(micros.begin(), micros.end());
@@ -76,7 +84,7 @@ void acceptArgs(benchmark::internal::Benchmark* b) {
         for (int tier = 0; tier < 17; ++tier) b->Args({mode, tier});
     }
 }
-BENCHMARK(BM_AcceptDeal)->Apply(acceptArgs)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AcceptDeal)->Apply(acceptArgs)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
