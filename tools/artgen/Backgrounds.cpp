@@ -42,15 +42,15 @@ void felt(cairo_t* cr, const Rgb& centre, const Rgb& edge, uint32_t seed) {
 void homeBackground(cairo_t* cr) {
   felt(cr, hex("#2f8f5b"), hex("#0c3a24"), 4242);
   // Light rays from the top centre.
-  for (int i = 0; i < 14; ++i) {
-    double a = M_PI / 2 + (i - 6.5) * 0.14;
+  for (int i = 0; i < 9; ++i) {
+    double a = M_PI / 2 + (i - 4) * 0.2;
     cairo_move_to(cr, kWide / 2.0, -60);
-    cairo_line_to(cr, kWide / 2.0 + 1400 * std::cos(a - 0.035), -60 + 1400 * std::sin(a - 0.035));
-    cairo_line_to(cr, kWide / 2.0 + 1400 * std::cos(a + 0.035), -60 + 1400 * std::sin(a + 0.035));
+    cairo_line_to(cr, kWide / 2.0 + 1400 * std::cos(a - 0.06), -60 + 1400 * std::sin(a - 0.06));
+    cairo_line_to(cr, kWide / 2.0 + 1400 * std::cos(a + 0.06), -60 + 1400 * std::sin(a + 0.06));
     cairo_close_path(cr);
   }
   cairo_pattern_t* p = cairo_pattern_create_radial(kWide / 2.0, -60, 0, kWide / 2.0, -60, 1200);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.16);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.09);
   cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.7, 0);
   cairo_set_source(cr, p);
   cairo_fill(cr);

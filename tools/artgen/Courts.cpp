@@ -50,7 +50,7 @@ void drawBust(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x, do
   const double lw = std::max(0.45, w * 0.012);
   const Rgb& robe = ink.primary[suit];
   const Rgb& band = ink.secondary[suit];
-  const double hx = 0.5 * w, hy = 0.43 * h, rx = 0.125 * w, ry = 0.15 * h;
+  const double hx = 0.5 * w, hy = 0.42 * h, rx = 0.14 * w, ry = 0.17 * h;
 
   // Attribute behind the figure: sword (king), staff (jack).
   if (rank == 13) {
@@ -239,6 +239,7 @@ void drawPortrait(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x
 }
 
 void drawEmblem(cairo_t* cr, int rank, const Rgb& colour, const Rgb& accent, double cx, double cy, double size) {
+  // A line portrait in a ring: shoulders, head, and the headgear that tells the rank.
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, size / 100.0, size / 100.0);
@@ -246,68 +247,98 @@ void drawEmblem(cairo_t* cr, int rank, const Rgb& colour, const Rgb& accent, dou
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_arc(cr, 0, 0, 48, 0, 2 * M_PI);
-  setColor(cr, accent, 0.14);
+  setColor(cr, accent, 0.12);
   cairo_fill_preserve(cr);
   setColor(cr, colour);
   cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_arc(cr, 0, 0, 46.4, 0, 2 * M_PI);
+  cairo_clip(cr);
+  // Shoulders.
+  cairo_move_to(cr, -44, 56);
+  cairo_curve_to(cr, -44, 30, -26, 22, 0, 22);
+  cairo_curve_to(cr, 26, 22, 44, 30, 44, 56);
+  cairo_close_path(cr);
+  setColor(cr, colour, 0.16);
+  cairo_fill_preserve(cr);
+  setColor(cr, colour);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, 30);
+  cairo_line_to(cr, 0, 50);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // Long hair of the queen, behind the head.
+  if (rank == 12) {
+    cairo_move_to(cr, -13, -10);
+    cairo_curve_to(cr, -24, 0, -20, 16, -24, 26);
+    cairo_move_to(cr, 13, -10);
+    cairo_curve_to(cr, 24, 0, 20, 16, 24, 26);
+    setColor(cr, colour);
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, 0, 2, 14, 0, 2 * M_PI);
+  setColor(cr, {1, 1, 1}, 0.85);
+  cairo_fill_preserve(cr);
+  setColor(cr, colour);
+  cairo_stroke(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_arc(cr, side * 5, 0, 1.6, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
   if (rank == 13) {
-    // Crown with five points.
-    cairo_move_to(cr, -30, 18);
-    cairo_line_to(cr, -34, -20);
-    cairo_line_to(cr, -17, -2);
-    cairo_line_to(cr, 0, -30);
-    cairo_line_to(cr, 17, -2);
-    cairo_line_to(cr, 34, -20);
-    cairo_line_to(cr, 30, 18);
+    // Beard and crown.
+    cairo_move_to(cr, -14, 3);
+    cairo_curve_to(cr, -13, 18, -6, 24, 0, 27);
+    cairo_curve_to(cr, 6, 24, 13, 18, 14, 3);
+    cairo_curve_to(cr, 8, 10, -8, 10, -14, 3);
+    cairo_close_path(cr);
+    setColor(cr, colour, 0.3);
+    cairo_fill_preserve(cr);
+    setColor(cr, colour);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -16, -10);
+    cairo_line_to(cr, -18, -32);
+    cairo_line_to(cr, -8, -20);
+    cairo_line_to(cr, 0, -36);
+    cairo_line_to(cr, 8, -20);
+    cairo_line_to(cr, 18, -32);
+    cairo_line_to(cr, 16, -10);
     cairo_close_path(cr);
     setColor(cr, accent);
     cairo_fill_preserve(cr);
     setColor(cr, colour);
     cairo_stroke(cr);
-    cairo_move_to(cr, -30, 28);
-    cairo_line_to(cr, 30, 28);
+  } else if (rank == 12) {
+    // Tiara.
+    cairo_move_to(cr, -15, -9);
+    cairo_curve_to(cr, -12, -24, 12, -24, 15, -9);
+    cairo_curve_to(cr, 6, -14, -6, -14, -15, -9);
+    cairo_close_path(cr);
+    setColor(cr, accent);
+    cairo_fill_preserve(cr);
+    setColor(cr, colour);
     cairo_stroke(cr);
-    for (double px : {-34.0, 0.0, 34.0}) {
-      cairo_arc(cr, px, px == 0 ? -34 : -24, 4, 0, 2 * M_PI);
+    for (int i = -1; i <= 1; ++i) {
+      cairo_arc(cr, i * 9, i == 0 ? -25 : -21, 2.6, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-  } else if (rank == 12) {
-    // Tiara of three arches over a rose.
-    cairo_move_to(cr, -32, -6);
-    cairo_curve_to(cr, -28, -26, -14, -26, -10, -10);
-    cairo_curve_to(cr, -8, -34, 8, -34, 10, -10);
-    cairo_curve_to(cr, 14, -26, 28, -26, 32, -6);
-    cairo_curve_to(cr, 12, -12, -12, -12, -32, -6);
-    cairo_close_path(cr);
-    setColor(cr, accent);
-    cairo_fill_preserve(cr);
-    setColor(cr, colour);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, -30, 4, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, 16, 14, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, 16, 7, 0.5, 2 * M_PI + 0.2);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 0, 30);
-    cairo_line_to(cr, 0, 40);
+    cairo_move_to(cr, -5, 9);
+    cairo_curve_to(cr, -2, 12, 2, 12, 5, 9);
     cairo_stroke(cr);
   } else {
-    // Feathered cap.
-    cairo_move_to(cr, -30, 14);
-    cairo_curve_to(cr, -30, -16, 26, -20, 30, 10);
-    cairo_curve_to(cr, 10, 20, -10, 22, -30, 14);
+    // Cap with a feather.
+    cairo_move_to(cr, -17, -6);
+    cairo_curve_to(cr, -16, -24, 16, -26, 19, -8);
     cairo_close_path(cr);
     setColor(cr, accent);
     cairo_fill_preserve(cr);
     setColor(cr, colour);
     cairo_stroke(cr);
-    cairo_move_to(cr, 10, -8);
-    cairo_curve_to(cr, 20, -30, 30, -34, 38, -40);
-    cairo_curve_to(cr, 34, -24, 26, -14, 14, -4);
+    cairo_move_to(cr, 8, -20);
+    cairo_curve_to(cr, 16, -34, 26, -36, 34, -40);
     cairo_stroke(cr);
-    cairo_move_to(cr, -26, 24);
-    cairo_line_to(cr, 26, 24);
+    cairo_move_to(cr, -5, 9);
+    cairo_curve_to(cr, -2, 12, 2, 12, 5, 9);
     cairo_stroke(cr);
   }
   cairo_restore(cr);

@@ -19,7 +19,7 @@ void drawBust(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x, do
 // Double-headed portrait in a frame, as on a traditional card.
 void drawPortrait(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x, double y, double w, double h,
                   double radius);
-// Crown (king), tiara with a rose (queen) or feathered cap (jack) drawn as strokes of one colour.
+// A line portrait for the minimal style: crowned and bearded king, queen with a tiara, jack with a feathered cap.
 void drawEmblem(cairo_t* cr, int rank, const Rgb& colour, const Rgb& accent, double cx, double cy, double size);
 
 }  // namespace art

@@ -248,7 +248,7 @@ void drawAce(cairo_t* cr, const FrontStyle& s, int suit, double cx, double cy, d
 }
 
 void classicFace(cairo_t* cr, const FrontStyle& s, int rank, int suit) {
-  const double cx = 12.5, top = 6, cap = 16, suitSize = 11.5;
+  const double cx = 12, top = 6, cap = 17, suitSize = 11.5;
   const double inset = s.ornate ? 2 : 0;
   for (int turn = 0; turn < 2; ++turn) {
     cairo_save(cr);
@@ -262,7 +262,7 @@ void classicFace(cairo_t* cr, const FrontStyle& s, int rank, int suit) {
   if (rank == 1) {
     drawAce(cr, s, suit, kCardW / 2.0, kCardH / 2.0, s.ornate ? 40 : 44);
   } else if (rank <= 10) {
-    drawPips(cr, s, rank, suit, 29, 23, 34, 80, 16, true);
+    drawPips(cr, s, rank, suit, 31, 24, 30, 78, 15, true);
   } else {
     drawPortrait(cr, s.court, rank, suit, 22 + inset, 12 + inset, 48 - 2 * inset, 102 - 2 * inset, 3);
   }
