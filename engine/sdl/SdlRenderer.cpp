@@ -56,7 +56,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(re
 
 SdlRenderer::~SdlRenderer() {
   for (auto& entry : textures_) {
-    if (entry.second != nullptr) SDL_DestroyTexture(entry.second);
+    if (entry.second.full != nullptr) SDL_DestroyTexture(entry.second.full);
+    if (entry.second.half != nullptr) SDL_DestroyTexture(entry.second.half);
   }
 }
 
@@ -81,23 +82,76 @@ SDL_FPoint SdlRenderer::toPixels(const Affine& world, Vec2 local) const {
   return SDL_FPoint{p.x * scaleX_, pixelHeight_ - p.y * scaleY_};
 }
 
-SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
+namespace {
+
+// Half the size by averaging 2 x 2 blocks, weighted by alpha so that clear pixels lend no colour.
+SDL_Surface* halve(SDL_Surface* full) {
+  const int w = (full->w + 1) / 2, h = (full->h + 1) / 2;
+  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (half == nullptr) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(half->pixels) + y * half->pitch);
+    for (int x = 0; x < w; ++x) {
+      Uint32 a = 0, r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        const int sy = std::min(2 * y + dy, full->h - 1);
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(full->pixels) + sy * full->pitch);
+        for (int dx = 0; dx < 2; ++dx) {
+          const Uint32 p = in[std::min(2 * x + dx, full->w - 1)];
+          const Uint32 pa = p >> 24;
+          a += pa;
+          r += ((p >> 16) & 0xff) * pa;
+          g += ((p >> 8) & 0xff) * pa;
+          b += (p & 0xff) * pa;
+        }
+      }
+      out[x] = a == 0 ? 0u : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+    }
+  }
+  return half;
+}
+
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* image, const std::string& name) {
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, image);
+  if (made == nullptr) {
+    log("SdlRenderer: cannot make a texture of \"%s\": %s", name.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
+}  // namespace
+
+SdlRenderer::Levels* SdlRenderer::textureFor(Texture* texture) {
   const auto key = std::make_pair(texture->path(), static_cast<long>(texture->pixelWidth()) * 65536L +
                                                        texture->pixelHeight());
   auto found = textures_.find(key);
-  if (found != textures_.end()) return found->second;
+  if (found != textures_.end()) return found->second.full != nullptr ? &found->second : nullptr;
 
+  Levels& levels = textures_[key];  // a failure is remembered, so it is reported once
   SDL_Surface* image = decodedPixels(texture);
-  SDL_Texture* made = image != nullptr ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
-  if (made != nullptr) {
-    // Sheets are drawn at a higher density than the screen: linear filtering keeps edges smooth.
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  } else if (image != nullptr) {
-    log("SdlRenderer: cannot make a texture of \"%s\": %s", texture->path().c_str(), SDL_GetError());
+  if (image == nullptr) return nullptr;
+  levels.full = upload(renderer_, image, texture->path());
+  levels.width = image->w;
+  levels.height = image->h;
+  return levels.full != nullptr ? &levels : nullptr;
+}
+
+SDL_Texture* SdlRenderer::halfLevel(Texture* texture, Levels& levels) {
+  if (!levels.halfTried) {
+    levels.halfTried = true;
+    if (SDL_Surface* image = decodedPixels(texture)) {
+      if (SDL_Surface* half = halve(image)) {
+        levels.half = upload(renderer_, half, texture->path());
+        levels.halfWidth = half->w;
+        levels.halfHeight = half->h;
+        SDL_FreeSurface(half);
+      }
+    }
   }
-  textures_[key] = made;  // a failure is remembered, so it is reported once
-  return made;
+  return levels.half;
 }
 
 void SdlRenderer::drawTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
@@ -121,16 +175,28 @@ void SdlRenderer::drawTexturedFan(SDL_Texture* texture, const SDL_FPoint corners
 void SdlRenderer::drawQuad(Texture* texture, Rect src, bool rotated, const Affine& world, Size designSize,
                            Color4B tint) {
   if (texture == nullptr || tint.a == 0 || designSize.width <= 0 || designSize.height <= 0) return;
-  SDL_Texture* sdlTexture = textureFor(texture);
-  if (sdlTexture == nullptr) return;
-  int texW = 0, texH = 0;
-  SDL_QueryTexture(sdlTexture, nullptr, nullptr, &texW, &texH);
-  if (texW <= 0 || texH <= 0) return;
+  Levels* levels = textureFor(texture);
+  if (levels == nullptr || levels->width <= 0 || levels->height <= 0) return;
 
   // Corners bottom-left, bottom-right, top-right, top-left of the node's box (y up).
   const SDL_FPoint corners[4] = {toPixels(world, {0, 0}), toPixels(world, {designSize.width, 0}),
                                  toPixels(world, {designSize.width, designSize.height}),
                                  toPixels(world, {0, designSize.height})};
+  // Linear filtering reads 2 x 2 texels: a picture shown at less than half its pixels would shimmer,
+  // so it is drawn from a copy at half the size (no further: sheets keep 2 pixels between frames).
+  const auto edge = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  const float acrossX = edge(corners[0], corners[1]), acrossY = edge(corners[0], corners[3]);
+  const float texelsX = rotated ? src.size.height : src.size.width, texelsY = rotated ? src.size.width : src.size.height;
+  const float ratio = std::min(acrossX > 0 ? texelsX / acrossX : 1e9f, acrossY > 0 ? texelsY / acrossY : 1e9f);
+  SDL_Texture* sdlTexture = levels->full;
+  float texW = static_cast<float>(levels->width), texH = static_cast<float>(levels->height);
+  if (ratio >= 2.0f) {
+    if (SDL_Texture* half = halfLevel(texture, *levels)) {
+      sdlTexture = half;
+      texW = 2.0f * static_cast<float>(levels->halfWidth);
+      texH = 2.0f * static_cast<float>(levels->halfHeight);
+    }
+  }
   const float u0 = src.origin.x / texW, v0 = src.origin.y / texH;
   const float u1 = (src.origin.x + src.size.width) / texW, v1 = (src.origin.y + src.size.height) / texH;
   SDL_FPoint uv[4];

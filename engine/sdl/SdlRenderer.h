@@ -47,7 +47,14 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
  private:
-  SDL_Texture* textureFor(Texture* texture);
+  struct Levels {
+    SDL_Texture* full = nullptr;
+    SDL_Texture* half = nullptr;  // made the first time a picture is shown at less than half its size
+    bool halfTried = false;
+    int width = 0, height = 0, halfWidth = 0, halfHeight = 0;
+  };
+  Levels* textureFor(Texture* texture);
+  SDL_Texture* halfLevel(Texture* texture, Levels& levels);
   SDL_FPoint toPixels(const Affine& world, Vec2 local) const;
   void drawTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                         SDL_Color color);
@@ -57,7 +64,7 @@ class SdlRenderer : public Renderer {
   float scaleX_ = 1, scaleY_ = 1;
   float pixelHeight_ = 0;
   // Keyed by the image's path and size: a texture object may be freed and another made at its address.
-  std::map<std::pair<std::string, long>, SDL_Texture*> textures_;
+  std::map<std::pair<std::string, long>, Levels> textures_;
   SdlTextCache text_;  // after textures_: destroyed first
 };
 

@@ -54,6 +54,7 @@ void buildKnownScene(eng::Scene* scene, const std::string& dir) {
   addSprite(scene, sheet.split, {400, 700}, 2)->setFlippedX(true);
   addSprite(scene, sheet.white, {700, 600}, 4)->setScaleX(0);  // the middle of a card flip
   addSprite(scene, sheet.whiteDense, {100, 800}, 1);           // 16 pixels at density 2: 8 design units
+  addSprite(scene, sheet.split, {200, 1000}, 0.25f);           // shown at a quarter: drawn from the half copy
 
   eng::LayerColor* panel = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), 100, 100);
   panel->setCornerRadius(30);
@@ -86,6 +87,8 @@ const Probe kProbes[] = {
     {"zero x scale draws nothing", 700, 600, {0, 0, 0}},
     {"dense frame, inside", 100, 800, {255, 255, 255}},
     {"dense frame shown at its design size", 107, 800, {0, 0, 0}},
+    {"quarter-size sprite, left half", 198, 1000, {255, 0, 0}},
+    {"quarter-size sprite, right half", 202, 1000, {0, 0, 255}},
     {"rounded panel, middle", 650, 850, {255, 255, 255}},
     {"rounded panel, edge middle", 650, 802, {255, 255, 255}},
     {"rounded panel, cut corner", 602, 802, {0, 0, 0}},
