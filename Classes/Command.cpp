@@ -1,0 +1,692 @@
+#include "Command.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/Node.h"
+
+#include "AudioEngine.h"
+#include "Back.h"
+#include "DataManager.h"
+#include "Flips.h"
+#include "Foundation.h"
+#include "GameScene.h"
+#include "Hand.h"
+#include "IButton.h"
+#include "InfoHelper.h"
+#include "Notice.h"
+#include "Solitaire.h"
+#include "Table.h"
+#include "Waste.h"
+#include "iNotice.h"
+#include "numManager.h"
+
+namespace {
+constexpr float kFlight = 0.3f;        // one card flight, and the pause between automatic moves
+constexpr float kCollectFlight = 0.15f;
+constexpr float kDealFlight = 0.08f;
+constexpr float kColumnStep = 40;      // each card of a column lies this far below the one under it
+constexpr float kFanStep = 30;         // the drawn cards fan out this far to the right
+constexpr int kMoveZ = 800;            // cards in flight draw above everything on the table
+constexpr float kDropHalfWidth = 60;
+constexpr float kDropHalfHeight = 80;
+}  // namespace
+
+Command* Command::getInstance() {
+  static Command* instance = new Command();
+  return instance;
+}
+
+Table* Command::getTable1() { return Table1_; }
+void Command::setTable1(Table* t) { Table1_ = t; }
+Table* Command::getTable2() { return Table2_; }
+void Command::setTable2(Table* t) { Table2_ = t; }
+Table* Command::getTable3() { return Table3_; }
+void Command::setTable3(Table* t) { Table3_ = t; }
+Table* Command::getTable4() { return Table4_; }
+void Command::setTable4(Table* t) { Table4_ = t; }
+Table* Command::getTable5() { return Table5_; }
+void Command::setTable5(Table* t) { Table5_ = t; }
+Table* Command::getTable6() { return Table6_; }
+void Command::setTable6(Table* t) { Table6_ = t; }
+Table* Command::getTable7() { return Table7_; }
+void Command::setTable7(Table* t) { Table7_ = t; }
+Foundation* Command::getFoundation1() { return Foundation1_; }
+void Command::setFoundation1(Foundation* f) { Foundation1_ = f; }
+Foundation* Command::getFoundation2() { return Foundation2_; }
+void Command::setFoundation2(Foundation* f) { Foundation2_ = f; }
+Foundation* Command::getFoundation3() { return Foundation3_; }
+void Command::setFoundation3(Foundation* f) { Foundation3_ = f; }
+Foundation* Command::getFoundation4() { return Foundation4_; }
+void Command::setFoundation4(Foundation* f) { Foundation4_ = f; }
+Hand* Command::getHand() { return Hand_; }
+void Command::setHand(Hand* h) { Hand_ = h; }
+Waste* Command::getWaste() { return Waste_; }
+void Command::setWaste(Waste* w) { Waste_ = w; }
+FlipMode Command::getFlipMode() { return FlipMode_; }
+void Command::setFlipMode(FlipMode m) { FlipMode_ = m; }
+Flips* Command::getFlips() { return Flips_; }
+void Command::setFlips(Flips* f) { Flips_ = f; }
+eng::Node* Command::getCollectbtn() { return Collectbtn_; }
+void Command::setCollectbtn(eng::Node* b) { Collectbtn_ = b; }
+IButton* Command::getAddFlipBtn() { return AddFlipBtn_; }
+void Command::setAddFlipBtn(IButton* b) { AddFlipBtn_ = b; }
+GameScene* Command::getGameScene() { return GameScene_; }
+void Command::setGameScene(GameScene* s) { GameScene_ = s; }
+bool Command::getisautoFoundation() { return isautoFoundation_; }
+void Command::setisautoFoundation(bool on) { isautoFoundation_ = on; }
+ads* Command::getADS() { return ADS_; }
+void Command::setADS(ads* a) { ADS_ = a; }
+
+std::vector<Table*> Command::tables() {
+  return {Table1_, Table2_, Table3_, Table4_, Table5_, Table6_, Table7_};
+}
+
+std::vector<Foundation*> Command::foundations() { return {Foundation1_, Foundation2_, Foundation3_, Foundation4_}; }
+
+bool Command::isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == Area_Foundation; }
+
+// ---- cards -------------------------------------------------------------------------------------
+
+SolitaireID Command::calculateToID(int index) {
+  if (index < 1 || index > 52) return {0, 0};
+  return {(index - 1) / 4 + 1, (index - 1) % 4 + 1};
+}
+
+int Command::calculateToIndex(SolitaireID id) { return id.suit + 4 * id.rank - 4; }
+
+int Command::calculateToFoundation(int index) { return index - 4; }
+
+std::pair<int, int> Command::calculateToTable(int index) {
+  if (index < 1 || index > 52) return {0, 0};
+  SolitaireID id = calculateToID(index);
+  if (id.suit == 1 || id.suit == 3) return {4 * id.rank + 2, 4 * id.rank + 4};
+  return {4 * id.rank + 1, 4 * id.rank + 3};
+}
+
+// ---- move rules --------------------------------------------------------------------------------
+
+std::vector<Foundation*> Command::canGoFoundation(int index) {
+  std::vector<Foundation*> result;
+  SolitaireID id = calculateToID(index);
+  if (id.rank == 0) return result;
+  for (Foundation* f : foundations()) {
+    if (f == nullptr) continue;
+    Solitaire* top = f->top();
+    if (top == nullptr ? id.rank == 1 : top->getIndex() == calculateToFoundation(index)) result.push_back(f);
+  }
+  return result;
+}
+
+std::vector<Table*> Command::canGoTable(int index) {
+  std::vector<Table*> result;
+  SolitaireID id = calculateToID(index);
+  if (id.rank == 0) return result;
+  std::pair<int, int> wanted = calculateToTable(index);
+  for (Table* t : tables()) {
+    if (t == nullptr) continue;
+    Solitaire* top = t->top();
+    if (top == nullptr ? id.rank == 13 : (top->getIndex() == wanted.first || top->getIndex() == wanted.second)) {
+      result.push_back(t);
+    }
+  }
+  return result;
+}
+
+Foundation* Command::canGoFoundation_2(int index) {
+  std::vector<Foundation*> found = canGoFoundation(index);
+  return found.empty() ? nullptr : found.front();
+}
+
+bool Command::canGoFoundation(Solitaire* card) {
+  if (card == nullptr) return false;
+  Foundation* f = canGoFoundation_2(card->getIndex());
+  if (f == nullptr) return false;
+  CollectToFoundation(card, f);
+  return true;
+}
+
+int Command::calculateForFoundation(Foundation* f) {
+  if (f == nullptr || f->empty()) return 0;
+  return f->top()->getIndex() + 4;
+}
+
+eng::Rect Command::getDropRect(Zone* pile) {
+  eng::Vec2 anchor = pile->getZone();
+  float y = anchor.y;
+  if (pile->getArea() == Area_Table && !pile->empty()) y = pile->top()->getOripos().y;
+  eng::Rect rect;
+  rect.origin = {anchor.x - kDropHalfWidth, y - kDropHalfHeight};
+  rect.size = {2 * kDropHalfWidth, 2 * kDropHalfHeight};
+  return rect;
+}
+
+// ---- moves -------------------------------------------------------------------------------------
+
+void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
+  Zone* src = card != nullptr ? card->getZone() : nullptr;
+  if (src == nullptr || dest == nullptr || src == dest) {
+    eng::log("Command: move of a card without a pile or onto its own pile ignored");
+    return;
+  }
+  if (isFoundation(dest)) {
+    AudioEngine::getInstance()->foundation();
+    numManager::getInstance()->foundationAddSolitaire(dest->getZone());
+  } else {
+    AudioEngine::getInstance()->move();
+  }
+  if (isFoundation(src)) numManager::getInstance()->foundationLoseSolitaire();
+
+  auto* from = src->getVector();
+  auto* to = dest->getVector();
+  size_t k = static_cast<size_t>(card->getZoder());
+  size_t n = from->size();
+  if (isFoundation(dest) && !to->empty()) to->back()->setTouEnabled(false);
+
+  eng::RefVector<Solitaire> moved;
+  int z = kMoveZ;
+  for (size_t i = k; i < n; ++i) {
+    Solitaire* c = from->at(i);
+    int m = static_cast<int>(to->size());
+    if (isAuto) c->stopNotice();
+    c->setZone(dest);
+    eng::Vec2 anchor = dest->getZone();
+    eng::Vec2 target = dest->getArea() == Area_Table ? eng::Vec2{anchor.x, anchor.y - kColumnStep * m} : anchor;
+    c->setLocalZOrder(z++);
+    c->setZoder2(m);
+    c->setOripos(target);
+    c->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, target),
+                                       eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
+    to->pushBack(c);
+    moved.pushBack(c);
+  }
+  for (size_t i = k; i < n; ++i) from->popBack();
+
+  bool flipUnder = false;
+  if (Solitaire* under = src->top()) {
+    switch (src->getArea()) {
+      case Area_Table:
+        if (under->getStatus() == Status_Back) {
+          under->flipToFront(true);
+          flipUnder = true;
+        }
+        break;
+      case Area_Hand:
+        under->setTouEnabled(true);
+        if (from->size() > 2) {
+          for (size_t i = from->size() - 2; i < from->size(); ++i) {
+            Solitaire* c = from->at(i);
+            c->stopAllActions();
+            eng::Vec2 rest = c->getOripos();
+            rest.x += kFanStep;
+            c->setOripos(rest);
+            c->runAction(eng::Sequence::create(eng::MoveTo::create(0.05f, rest),
+                                               eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
+          }
+        }
+        break;
+      default:
+        under->setTouEnabled(true);
+        break;
+    }
+  }
+
+  backType type = BackFromTable;
+  if (src->getArea() == Area_Foundation) type = BackFromFoundation;
+  if (src->getArea() == Area_Hand) type = BackFromHand;
+  Back::getInstance()->addBackInfo(moved, src, type, flipUnder, false, isAuto);
+
+  // A card taken back from a foundation must not fly straight back home.
+  update(!isFoundation(src));
+  if (canCollect(false)) {
+    hideAddFlipBtn();
+  } else {
+    checkNomoreMoves();
+  }
+}
+
+void Command::backTo(Solitaire* card) {
+  AudioEngine::getInstance()->nomove();
+  Zone* pile = card != nullptr ? card->getZone() : nullptr;
+  if (pile == nullptr) return;
+  auto* cards = pile->getVector();
+  for (size_t i = static_cast<size_t>(card->getZoder()); i < cards->size(); ++i) {
+    Solitaire* c = cards->at(i);
+    c->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, c->getOripos()),
+                                       eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
+  }
+}
+
+void Command::setTouchLocked(bool locked) {
+  eng::Director::getInstance()->getTouchDispatcher()->setEnabled(!locked);
+}
+
+void Command::update(bool autoStep) {
+  if (canWin()) {
+    if (GameScene_ != nullptr) GameScene_->win();
+    if (notice_ != nullptr) notice_->stopNotice();
+  } else {
+    if (autoStep) {
+      setTouchLocked(true);
+      eng::Node* clock = Flips_;
+      if (clock == nullptr) clock = eng::Director::getInstance()->getRunningScene();
+      if (clock != nullptr) {
+        clock->runAction(eng::Sequence::create(eng::DelayTime::create(kFlight),
+                                               eng::CallFunc::create([this] { autoFoundation(); }), nullptr));
+      } else {
+        autoFoundation();
+      }
+    }
+    if (notice_ != nullptr) notice_->update();
+  }
+  checkNomoreMoves();
+}
+
+void Command::autoFoundation() {
+  if (isautoFoundation_) {
+    if (collectPossible()) {
+      // The table stays locked until the last collected card lands.
+      setTouchLocked(true);
+      if (GameScene_ != nullptr) GameScene_->showSolved();
+      Collect();
+      return;
+    }
+    if (check_a() || check_b()) return;  // the move's own update() schedules the next step
+  }
+  setTouchLocked(false);
+}
+
+bool Command::canWin() {
+  for (Foundation* f : foundations()) {
+    if (f == nullptr || f->size() <= 12) return false;
+  }
+  return true;
+}
+
+bool Command::addFlipBtnVisible() { return AddFlipBtn_ != nullptr && AddFlipBtn_->getVisi(); }
+
+void Command::hideAddFlipBtn() {
+  if (addFlipBtnVisible()) AddFlipBtn_->hide();
+}
+
+void Command::checkNomoreMoves() {
+  if (Waste_ != nullptr && !Waste_->empty()) {
+    hideAddFlipBtn();
+    return;
+  }
+  if (Flips_ != nullptr && Flips_->getFlipnum() != 0) {
+    hideAddFlipBtn();
+    return;
+  }
+  if (Collectbtn_ != nullptr && Collectbtn_->isVisible()) {
+    hideAddFlipBtn();
+    return;
+  }
+  auto* finder = dynamic_cast<Notice*>(notice_);
+  if (finder == nullptr || finder->checkCanGoAnyWhere()) {
+    hideAddFlipBtn();
+    return;
+  }
+  if (Hand_ != nullptr && !Hand_->empty() && AddFlipBtn_ != nullptr) {
+    AddFlipBtn_->show();
+    char price[24];
+    std::snprintf(price, sizeof price, "%d", static_cast<int>(numManager::getInstance()->getAddflipPrice()));
+    if (eng::Node* text = AddFlipBtn_->getSprite()->findChild("diamon_text")) {
+      numManager::setNodeText(text, price);
+    } else {
+      eng::log("Command: extra-pass button has no \"diamon_text\"");
+    }
+  }
+  if (nomoreMovesNotice_) {
+    nomoreMovesNotice_ = false;
+    if (GameScene_ != nullptr) GameScene_->showNomoreMoves();
+  }
+}
+
+void Command::updatenotice() {
+  if (notice_ != nullptr) notice_->update();
+}
+
+bool Command::check_a() {
+  if (Hand_ == nullptr || Hand_->empty()) return false;
+  Solitaire* top = Hand_->top();
+  Foundation* f = canGoFoundation_2(top->getIndex());
+  if (f == nullptr) return false;
+  moveTo(top, f, true);
+  return true;
+}
+
+bool Command::check_b() {
+  for (Table* t : tables()) {
+    if (t != nullptr && check_b(t)) return true;
+  }
+  return false;
+}
+
+bool Command::check_b(Table* table) {
+  Solitaire* top = table->top();
+  if (top == nullptr) return false;
+  Foundation* f = canGoFoundation_2(top->getIndex());
+  if (f == nullptr) return false;
+  moveTo(top, f, true);
+  return true;
+}
+
+// ---- auto-collect ------------------------------------------------------------------------------
+
+bool Command::collectPossible() {
+  if (Waste_ == nullptr || Hand_ == nullptr) return false;
+  if (!Waste_->empty() || Hand_->size() > 1) return false;
+  for (Table* t : tables()) {
+    if (t == nullptr || checkStatusisBack(t)) return false;
+  }
+  return true;
+}
+
+bool Command::canCollect(bool now) {
+  if (!now && isautoFoundation_) return false;  // the automatic moves collect instead
+  if (!collectPossible()) return false;
+  if (now) {
+    Collect();
+  } else {
+    redayCollect();
+  }
+  return true;
+}
+
+void Command::redayCollect() {
+  if (Collectbtn_ != nullptr) Collectbtn_->setVisible(true);
+}
+
+void Command::setCollectBtnNotVisible() {
+  if (Collectbtn_ != nullptr) Collectbtn_->setVisible(false);
+}
+
+void Command::Collect() {
+  if (canCollectToFoundation(Hand_)) return;
+  for (Table* t : tables()) {
+    if (canCollectToFoundation(t)) return;
+  }
+  setTouchLocked(false);
+  if (GameScene_ != nullptr) GameScene_->win();
+}
+
+bool Command::canCollectToFoundation(Zone* pile) {
+  if (pile == nullptr || pile->empty()) return false;
+  return canGoFoundation(pile->top());
+}
+
+void Command::CollectToFoundation(Solitaire* card, Foundation* f) {
+  Zone* from = card->getZone();
+  numManager::getInstance()->foundationAddSolitaire(f->getZone());
+  if (Solitaire* top = f->top()) top->setTouEnabled(false);
+  AudioEngine::getInstance()->foundation();
+  int m = static_cast<int>(f->size());
+  f->getVector()->pushBack(card);
+  if (from != nullptr) from->getVector()->eraseObject(card);
+  card->setZone(f);
+  card->setLocalZOrder(kMoveZ);
+  eng::Vec2 anchor = f->getZone();
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(kCollectFlight, anchor), eng::CallFunc::create([this, card, m, anchor] {
+                                          card->setZoder(m);
+                                          card->setOripos(anchor);
+                                          Collect();
+                                        }),
+                                        nullptr));
+}
+
+bool Command::checkStatusisBack(Table* table) {
+  for (Solitaire* card : *table->getVector()) {
+    if (card->getStatus() == Status_Back) return true;
+  }
+  return false;
+}
+
+// ---- the deal ----------------------------------------------------------------------------------
+
+void Command::Gameinited(Notice* notice) {
+  delete notice_;
+  notice_ = notice;
+  initSolitaire();
+}
+
+void Command::initSolitaire() {
+  std::vector<Table*> columns = tables();
+  std::vector<Solitaire*> toFlip;
+  for (Table* t : columns) {
+    if (t != nullptr && !t->empty()) toFlip.push_back(t->top());
+  }
+  // Row r holds the card at place r of columns r+1..7; the last row of the list is dealt first.
+  std::vector<std::vector<Solitaire*>> rows;
+  for (size_t r = 0; r < columns.size(); ++r) {
+    std::vector<Solitaire*> row;
+    for (size_t c = r; c < columns.size(); ++c) {
+      if (columns[c] != nullptr && columns[c]->size() > r) row.push_back(columns[c]->getVector()->at(r));
+    }
+    if (!row.empty()) rows.insert(rows.begin(), row);
+  }
+  AudioEngine::getInstance()->deal_init();
+  moveSolitaire(rows, toFlip);
+}
+
+void Command::moveSolitaire(std::vector<std::vector<Solitaire*>> rows, std::vector<Solitaire*> toFlip) {
+  if (rows.empty()) {
+    flipToFront(toFlip);
+    return;
+  }
+  std::vector<Solitaire*> row = rows.back();
+  rows.pop_back();
+  for (Solitaire* card : row) card->runAction(eng::MoveTo::create(kDealFlight, card->getOripos()));
+  row.front()->runAction(eng::Sequence::create(
+      eng::DelayTime::create(kDealFlight),
+      eng::CallFunc::create([this, rows, toFlip] { moveSolitaire(rows, toFlip); }), nullptr));
+}
+
+void Command::flipToFront(std::vector<Solitaire*> cards) {
+  for (Solitaire* card : cards) card->flipToFront(true);
+  if (notice_ != nullptr) notice_->initdata();
+  if (numManager::getInstance()->getGameMode() == 1) {
+    isautoFoundation_ = false;
+    if (notice_ != nullptr) {
+      notice_->setSwitch(false);
+      notice_->stopNotice();
+    }
+  } else {
+    if (DataManager::getInstance()->getisAutoHint() && notice_ != nullptr) {
+      notice_->setSwitch(true);
+      notice_->startNotice();
+    }
+    isautoFoundation_ = DataManager::getInstance()->getisAutoCollect();
+    if (isautoFoundation_) autoFoundation();
+  }
+  if (GameScene_ != nullptr) GameScene_->canUnlockAtoCollect();
+}
+
+void Command::deal(Solitaire* top) {
+  if (Waste_ == nullptr || Hand_ == nullptr || top == nullptr || top->getZone() != Waste_) {
+    eng::log("Command: draw from something that is not the stock ignored");
+    return;
+  }
+  AudioEngine::getInstance()->flip();
+  auto* stock = Waste_->getVector();
+  auto* hand = Hand_->getVector();
+  std::vector<Solitaire*> chosen;
+  int b = top->getZoder();
+  int count = FlipMode_ == FlipMode_Three ? 3 : 1;
+  for (int i = b; i >= 0 && i > b - count; --i) chosen.push_back(stock->at(static_cast<size_t>(i)));
+
+  eng::RefVector<Solitaire> drawn;
+  float rate = 3.0f;
+  eng::Vec2 anchor = Hand_->getZone();
+  for (Solitaire* card : chosen) {
+    int c = static_cast<int>(hand->size());
+    if (!hand->empty()) hand->back()->setTouEnabled(false);
+    if (c >= 3) {
+      for (size_t i = hand->size() - 2; i < hand->size(); ++i) {
+        Solitaire* under = hand->at(i);
+        eng::Vec2 rest = under->getOripos();
+        rest.x -= kFanStep;
+        under->setOripos(rest);
+        if (under->getNumberOfRunningActions() > 0) {
+          // Drawn a moment ago and still flying: redirect the flight, a move-by would be overridden.
+          under->stopAllActions();
+          under->runAction(eng::MoveTo::create(0.14f, rest));
+        } else {
+          under->runAction(eng::MoveBy::create(0.14f, {-kFanStep, 0}));
+        }
+      }
+    }
+    card->flipToFront(false);
+    card->setZone(Hand_);
+    card->setZoder(c);
+    eng::Vec2 target{anchor.x + kFanStep * static_cast<float>(c <= 2 ? c : 2), anchor.y};
+    card->setOripos(target);
+    card->runAction(eng::EaseOut::create(
+        eng::Sequence::create(eng::MoveTo::create(kFlight, target), eng::CallFunc::create([] {}), nullptr), rate));
+    rate -= 0.3f;
+    hand->pushBack(card);
+    drawn.pushBack(card);
+    stock->eraseObject(card);
+  }
+  if (!stock->empty()) {
+    stock->back()->setTouEnabled(true);
+  } else if (Flips_ != nullptr) {
+    Flips_->show();
+  }
+  Back::getInstance()->addBackInfo(drawn, Waste_, BackDraw, false, false, false);
+  update(true);
+  if (canCollect(false)) {
+    hideAddFlipBtn();
+  } else {
+    checkNomoreMoves();
+  }
+}
+
+void Command::reDeal() {
+  if (Hand_ == nullptr || Waste_ == nullptr || Hand_->empty()) return;
+  if (notice_ != nullptr) notice_->stopNotice();
+  auto* stock = Waste_->getVector();
+  auto* hand = Hand_->getVector();
+  if (!stock->empty()) stock->back()->setTouEnabled(false);
+
+  size_t n = hand->size();
+  size_t s = stock->size();
+  // Many cards: a few sounds spread over the flight instead of one per card.
+  size_t sounds = n > 3 ? static_cast<size_t>((static_cast<double>(n) * 0.03 + 0.2) / 0.09) : 0;
+  eng::Vec2 anchor = Waste_->getZone();
+  eng::RefVector<Solitaire> moved;
+  for (size_t i = 0; i < n; ++i) {
+    Solitaire* card = hand->back();
+    if (n <= 3) {
+      AudioEngine::getInstance()->flip_back();
+    } else if (i < sounds) {
+      eng::Node* beat = eng::Node::create();
+      card->addChild(beat);
+      beat->runAction(eng::Sequence::create(eng::DelayTime::create(0.09f * static_cast<float>(i)), eng::CallFunc::create([beat] {
+                                              AudioEngine::getInstance()->flip_back();
+                                              beat->removeFromParent();
+                                            }),
+                                            nullptr));
+    }
+    float delay = i <= 4 ? 0.0f : 0.03f * static_cast<float>(i - 4);
+    bool last = i == n - 1;
+    int zoder = static_cast<int>(s + i);
+    card->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([card] { card->flipToBack(true); }),
+                                          eng::MoveTo::create(0.2f, anchor), eng::CallFunc::create([this, card, last, zoder] {
+                                            if (last) {
+                                              card->setTouEnabled(true);
+                                              update(true);
+                                            }
+                                            card->setZoder(zoder);
+                                          }),
+                                          nullptr));
+    card->setZone(Waste_);
+    card->setOripos(anchor);
+    stock->pushBack(card);
+    moved.pushBack(card);
+    hand->popBack();
+  }
+  if (Flips_ != nullptr) Flips_->hide();
+  Back::getInstance()->addBackInfo(moved, Hand_, BackRedeal, true, false, false);
+  if (!canCollect(false)) {
+    setCollectBtnNotVisible();
+  } else {
+    hideAddFlipBtn();
+  }
+}
+
+void Command::more_flip() {
+  hideAddFlipBtn();
+  reDeal();
+}
+
+bool Command::shuffle() {
+  InfoHelper::getInstance()->shuffleBuy();
+  return getShuffleVector();
+}
+
+bool Command::getShuffleVector() {
+  std::vector<Solitaire*> cards;
+  getShuffleVector(cards, Waste_);
+  for (Table* t : tables()) getShuffleVector(cards, t);
+  if (cards.empty()) return false;
+  readyToSheffle(cards);
+  return true;
+}
+
+void Command::getShuffleVector(std::vector<Solitaire*>& cards, Zone* zone) {
+  if (zone == nullptr) return;
+  for (Solitaire* card : *zone->getVector()) {
+    if (card->getStatus() == Status_Back) cards.push_back(card);
+  }
+}
+
+void Command::readyToSheffle(std::vector<Solitaire*>& cards) {
+  size_t n = cards.size();
+  std::vector<int> p;
+  for (Solitaire* card : cards) p.push_back(card->getIndex());
+  for (size_t j = 0; j < n; ++j) {
+    size_t k = j + static_cast<size_t>(lrand48()) % (n - j);
+    if (k != j) std::swap(p[j], p[k]);
+  }
+  eng::Vec2 stock = Waste_ != nullptr ? Waste_->getZone() : eng::Vec2{};
+  eng::RefVector<Solitaire> changed;
+  for (size_t j = 0; j < n; ++j) {
+    cards[j]->shuffle(p[j], stock);
+    changed.pushBack(cards[j]);
+  }
+  Back::getInstance()->addBackInfo(changed, Waste_, BackShuffle, false, false, false);
+}
+
+// ---- end of a game -----------------------------------------------------------------------------
+
+void Command::destory() {
+  Table** columns[] = {&Table1_, &Table2_, &Table3_, &Table4_, &Table5_, &Table6_, &Table7_};
+  for (Table** t : columns) {
+    if (*t != nullptr) (*t)->release();
+    *t = nullptr;
+  }
+  Foundation** homes[] = {&Foundation1_, &Foundation2_, &Foundation3_, &Foundation4_};
+  for (Foundation** f : homes) {
+    if (*f != nullptr) (*f)->release();
+    *f = nullptr;
+  }
+  if (Waste_ != nullptr) Waste_->release();
+  Waste_ = nullptr;
+  if (Hand_ != nullptr) Hand_->release();
+  Hand_ = nullptr;
+  // The scene's widgets go with the scene.
+  Flips_ = nullptr;
+  Collectbtn_ = nullptr;
+  AddFlipBtn_ = nullptr;
+  Back::getInstance()->clear();
+  delete notice_;
+  notice_ = nullptr;
+  nomoreMovesNotice_ = true;
+  // A game left while the table was locked must not leave the next screen deaf to touches.
+  setTouchLocked(false);
+}

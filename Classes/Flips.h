@@ -1,0 +1,40 @@
+#pragma once
+// The stock pass counter: lies on the stock's place, counts the redeals left and, when the stock
+// is empty, is what the player taps to turn the drawn cards back.
+#include "engine/Node.h"
+#include "engine/Touch.h"
+#include "engine/TouchListener.h"
+
+#include "SolitaireTypes.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class Flips : public eng::Node {
+ public:
+  static Flips* create(FlipMode mode);
+  bool init(FlipMode mode);
+
+  virtual int getFlipnum();
+  virtual void setFlipnum(int n);
+
+  void setTexture();
+  void addFlips();
+  void reDeal();
+  void show();
+  void hide();
+  void startNotice();
+  void stopNotice();
+  bool isShown() const;
+
+ private:
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+
+  FlipMode mode_ = FlipMode_Three;
+  int32_t flipnum_ = 2;
+  eng::Label* number_ = nullptr;
+  eng::Sprite* image_ = nullptr;
+  eng::TouchListener* listener_ = nullptr;
+};

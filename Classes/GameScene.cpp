@@ -1,0 +1,222 @@
+#include "GameScene.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/ui/Widget.h"
+
+#include "AudioEngine.h"
+#include "Command.h"
+#include "DataManager.h"
+#include "Flips.h"
+#include "Foundation.h"
+#include "Hand.h"
+#include "IButton.h"
+#include "Notice.h"
+#include "Solitaire.h"
+#include "Table.h"
+#include "Waste.h"
+
+namespace {
+const int kPileZ[GameScene::kPiles] = {1, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
+constexpr int kUiZ = 900;
+constexpr int kAddFlipZ = 809;
+constexpr int kCollectZ = 901;
+}  // namespace
+
+const char* const GameScene::kPileNodes[GameScene::kPiles] = {"foun1", "foun2", "foun3", "foun4", "tab1",
+                                                              "tab2",  "tab3",  "tab4",  "tab5",  "tab6",
+                                                              "tab7",  "waste", "hand"};
+
+GameScene::GameScene() {
+  isLeft_ = DataManager::getInstance()->getisLeft();
+  Command::getInstance()->setGameScene(this);
+}
+
+GameScene::~GameScene() {
+  AudioEngine::getInstance()->stopMusic();
+  numManager::getInstance()->GameSceneEnd();
+  Command* command = Command::getInstance();
+  if (command->getGameScene() == this) command->setGameScene(nullptr);
+  command->destory();
+}
+
+eng::Scene* GameScene::createScene(int* deal, GameMode mode, const std::string& info, int bet) {
+  eng::Scene* scene = eng::Scene::create();
+  GameScene* layer = create(deal, mode, info, bet);
+  if (scene == nullptr || layer == nullptr) return nullptr;
+  scene->addChild(layer);
+  return scene;
+}
+
+GameScene* GameScene::create(int* deal, GameMode mode, const std::string& info, int bet) {
+  auto* layer = new GameScene();
+  if (layer->init(deal, mode, info, bet)) {
+    layer->autorelease();
+    return layer;
+  }
+  delete layer;
+  return nullptr;
+}
+
+bool GameScene::init(int* deal, GameMode mode, const std::string&, int bet) {
+  if (!eng::Layer::init()) return false;
+  mode_ = mode;
+  if (mode == GameMode_Daily) {
+    AudioEngine::getInstance()->enterDaily();
+  } else {
+    AudioEngine::getInstance()->enterBet();
+  }
+  numManager::getInstance()->setGameMode(mode);
+  initUI();
+  initModeUI(bet);
+  initProp();
+  initSolitaire(deal);
+  initnotice();
+  return true;
+}
+
+void GameScene::initUI() {
+  uiRoot_ = eng::LayoutLoader::load("UI/Game_ui.lyt", eng::Director::getInstance()->getVisibleSize());
+  if (uiRoot_ == nullptr) {
+    eng::log("GameScene: table UI missing; playing without its buttons");
+    return;
+  }
+  addChild(uiRoot_, kUiZ);
+  Command* command = Command::getInstance();
+  if (auto* collect = dynamic_cast<eng::ui::Widget*>(uiRoot_->findChild("Collect"))) {
+    collect->setLocalZOrder(kCollectZ);
+    command->setCollectbtn(collect);
+    collect->addClickEventListener([collect](eng::Ref*) {
+      AudioEngine::getInstance()->button_ok();
+      Command::getInstance()->Collect();
+      collect->setVisible(false);
+      eng::Director::getInstance()->getTouchDispatcher()->setEnabled(false);
+    });
+  }
+  if (eng::Node* addFlip = uiRoot_->findChild("add_flip")) {
+    addFlip->setLocalZOrder(kUiZ);
+    if (IButton* button = IButton::create(addFlip)) {
+      addChild(button, kAddFlipZ);
+      button->hide();
+      button->addClickEvent([] {
+        numManager* economy = numManager::getInstance();
+        if (economy->loseDiamon(economy->getAddflipPrice())) {
+          AudioEngine::getInstance()->button_prop();
+          Command::getInstance()->more_flip();
+        }
+      });
+      command->setAddFlipBtn(button);
+    }
+  }
+  solved_ = uiRoot_->findChild("solved");
+}
+
+void GameScene::initModeUI(int) {}
+
+void GameScene::initProp() {}
+
+void GameScene::createPiles(const eng::Vec2 anchors[kPiles]) {
+  Command* c = Command::getInstance();
+  c->setFoundation1(new Foundation(anchors[0], kPileZ[0]));
+  c->setFoundation2(new Foundation(anchors[1], kPileZ[1]));
+  c->setFoundation3(new Foundation(anchors[2], kPileZ[2]));
+  c->setFoundation4(new Foundation(anchors[3], kPileZ[3]));
+  c->setTable1(new Table(anchors[4], kPileZ[4]));
+  c->setTable2(new Table(anchors[5], kPileZ[5]));
+  c->setTable3(new Table(anchors[6], kPileZ[6]));
+  c->setTable4(new Table(anchors[7], kPileZ[7]));
+  c->setTable5(new Table(anchors[8], kPileZ[8]));
+  c->setTable6(new Table(anchors[9], kPileZ[9]));
+  c->setTable7(new Table(anchors[10], kPileZ[10]));
+  c->setWaste(new Waste(anchors[11], kPileZ[11]));
+  c->setHand(new Hand(anchors[12], kPileZ[12]));
+}
+
+void GameScene::dealCards(eng::Node* table, const int* deal, int frontSkin, int backSkin) {
+  Command* c = Command::getInstance();
+  std::vector<Table*> columns = c->tables();
+  Waste* stock = c->getWaste();
+  // The stock takes the first 24 cards, then column k takes k cards, bottom first.
+  for (int i = 0; i < 52; ++i) {
+    Zone* pile = stock;
+    int zoder = i;
+    if (i >= 24) {
+      int offset = i - 24;
+      int column = 0;
+      while (offset > column) {
+        offset -= column + 1;
+        ++column;
+      }
+      pile = columns[static_cast<size_t>(column)];
+      zoder = offset;
+    }
+    Solitaire* card = Solitaire::create(deal[i], pile, zoder, frontSkin, backSkin);
+    if (card == nullptr) {
+      eng::log("GameScene: card %d could not be created", deal[i]);
+      continue;
+    }
+    table->addChild(card);
+    pile->getVector()->pushBack(card);
+  }
+  if (Solitaire* top = stock->top()) top->setTouEnabled(true);
+  // The deal animation flies every column card out of the stock to its place.
+  for (Table* column : columns) {
+    for (Solitaire* card : *column->getVector()) card->setPosition(stock->getZone());
+  }
+}
+
+void GameScene::initSolitaire(int* deal) {
+  eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+  eng::Node* piles = eng::LayoutLoader::load(isLeft_ ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt", visible);
+  eng::Vec2 anchors[kPiles];
+  if (piles != nullptr) {
+    addChild(piles, 0);
+    for (int i = 0; i < kPiles; ++i) {
+      pileNodes_[i] = piles->findChild(kPileNodes[i]);
+      if (pileNodes_[i] != nullptr) {
+        anchors[i] = pileNodes_[i]->getPosition();
+      } else {
+        eng::log("GameScene: pile node \"%s\" missing", kPileNodes[i]);
+      }
+    }
+  } else {
+    eng::log("GameScene: pile layout missing");
+  }
+  Command* command = Command::getInstance();
+  if (Flips* flips = Flips::create(command->getFlipMode())) {
+    addChild(flips);
+    flips->setPosition(anchors[11]);
+    flips->hide();
+    command->setFlips(flips);
+  }
+  createPiles(anchors);
+  DataManager* store = DataManager::getInstance();
+  dealCards(this, deal, store->getCardFront(), store->getCardBack());
+}
+
+void GameScene::initnotice() {
+  notice_ = new Notice();
+  Command::getInstance()->Gameinited(notice_);
+}
+
+void GameScene::showSolved() {
+  if (solved_ == nullptr) return;
+  solved_->setVisible(true);
+  solved_->runAction(eng::Sequence::create(eng::DelayTime::create(5.0f), eng::Hide::create(), nullptr));
+}
+
+void GameScene::showNomoreMoves() {
+  eng::Node* banner = uiRoot_ != nullptr ? uiRoot_->findChild("nomoremoves") : nullptr;
+  if (banner == nullptr) return;
+  banner->setVisible(true);
+  banner->runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Hide::create(), nullptr));
+}
+
+void GameScene::win() {}
+
+void GameScene::canUnlockAtoCollect() {}
+
+void GameScene::changeHandMode() {}

@@ -1,0 +1,153 @@
+#include "Notice.h"
+
+#include "Command.h"
+#include "Flips.h"
+#include "Foundation.h"
+#include "Hand.h"
+#include "Solitaire.h"
+#include "Table.h"
+#include "Waste.h"
+
+void Notice::setSwitch(bool on) { switch_ = on; }
+
+void Notice::initdata() {
+  Command* c = Command::getInstance();
+  Table* t[7] = {c->getTable1(), c->getTable2(), c->getTable3(), c->getTable4(),
+                 c->getTable5(), c->getTable6(), c->getTable7()};
+  for (int i = 0; i < 7; ++i) tables_[i] = t[i];
+  Foundation* f[4] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4()};
+  for (int i = 0; i < 4; ++i) foundations_[i] = f[i];
+  hand_ = c->getHand();
+  waste_ = c->getWaste();
+}
+
+void Notice::startNotice() {
+  if (!switch_) return;
+  if (checkCanGoAnyWhere()) {
+    doSomething();
+  } else {
+    doOtherthing();
+  }
+}
+
+void Notice::stopNotice() {
+  if (counterMarked_) {
+    if (Flips* flips = Command::getInstance()->getFlips()) flips->stopNotice();
+    counterMarked_ = false;
+  } else if (hinted_ != nullptr) {
+    hinted_->stopNotice();
+  }
+}
+
+void Notice::update() {
+  if (!switch_) return;
+  stopNotice();
+  startNotice();
+}
+
+void Notice::reset() { hinted_ = nullptr; }
+
+void Notice::doSomething() {
+  if (hinted_ != nullptr) hinted_->startNotice();
+}
+
+void Notice::doOtherthing() {
+  if (Flips* flips = Command::getInstance()->getFlips()) flips->startNotice();
+  counterMarked_ = true;
+}
+
+bool Notice::checkCanGoAnyWhere() {
+  if (hand_ == nullptr || waste_ == nullptr) return false;
+  return check_a() || check_b() || check_c() || check_d() || check_e() || check_f() || check_g();
+}
+
+bool Notice::canGoFoundation(int index) {
+  SolitaireID id = Command::calculateToID(index);
+  for (Foundation* f : foundations_) {
+    if (f == nullptr) continue;
+    Solitaire* top = f->top();
+    if (top == nullptr ? id.rank == 1 : top->getIndex() == Command::calculateToFoundation(index)) return true;
+  }
+  return false;
+}
+
+bool Notice::canGoTable(int index) {
+  SolitaireID id = Command::calculateToID(index);
+  std::pair<int, int> wanted = Command::calculateToTable(index);
+  for (Table* t : tables_) {
+    if (t == nullptr) continue;
+    Solitaire* top = t->top();
+    if (top == nullptr ? id.rank == 13 : (top->getIndex() == wanted.first || top->getIndex() == wanted.second)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Notice::check_a() {
+  reset();
+  Solitaire* top = hand_->top();
+  if (top != nullptr && canGoFoundation(top->getIndex())) hinted_ = top;
+  return hinted_ != nullptr;
+}
+
+bool Notice::check_b() {
+  reset();
+  for (Table* t : tables_) {
+    Solitaire* top = t != nullptr ? t->top() : nullptr;
+    if (top != nullptr && canGoFoundation(top->getIndex())) {
+      hinted_ = top;
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class Test>
+bool Notice::scanColumns(Test test) {
+  reset();
+  for (Table* t : tables_) {
+    if (t == nullptr) continue;
+    auto* cards = t->getVector();
+    for (size_t i = cards->size(); i-- > 0;) {
+      Solitaire* card = cards->at(i);
+      if (card->getStatus() != Status_Front) break;
+      if (canGoTable(card->getIndex()) && test(cards, i)) {
+        hinted_ = card;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool Notice::check_c() {
+  // Moving the card turns up the face-down card beneath it.
+  return scanColumns([](eng::RefVector<Solitaire>* cards, size_t i) {
+    return i > 0 && cards->at(i - 1)->getStatus() == Status_Back;
+  });
+}
+
+bool Notice::check_d() {
+  // Moving the card empties its column; a king gains nothing from that.
+  return scanColumns([](eng::RefVector<Solitaire>* cards, size_t i) { return i == 0 && cards->at(i)->getIndex() <= 48; });
+}
+
+bool Notice::check_e() {
+  return scanColumns([this](eng::RefVector<Solitaire>* cards, size_t i) {
+    return i > 0 && canGoFoundation(cards->at(i - 1)->getIndex());
+  });
+}
+
+bool Notice::check_f() {
+  reset();
+  Solitaire* top = hand_->top();
+  if (top != nullptr && canGoTable(top->getIndex())) hinted_ = top;
+  return hinted_ != nullptr;
+}
+
+bool Notice::check_g() {
+  reset();
+  hinted_ = waste_->top();
+  return hinted_ != nullptr;
+}

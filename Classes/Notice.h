@@ -1,0 +1,55 @@
+#pragma once
+// The hint finder: looks for one useful move and marks the card to play, or the pass counter
+// when nothing on the table can move and the stock is empty.
+#include <utility>
+
+#include "SolitaireTypes.h"
+#include "iNotice.h"
+
+class Table;
+class Foundation;
+class Hand;
+class Waste;
+class Solitaire;
+
+class Notice : public iNotice {
+ public:
+  Notice() = default;
+
+  void setSwitch(bool on) override;
+  void startNotice() override;
+  void stopNotice() override;
+  void initdata() override;
+  void update() override;
+
+  // True when some card can move somewhere; leaves it in the hinted-card field, marks nothing.
+  bool checkCanGoAnyWhere();
+  bool canGoFoundation(int index);
+  bool canGoTable(int index);
+  void reset();
+  Solitaire* getHinted() const { return hinted_; }
+  bool getSwitch() const { return switch_; }
+
+ private:
+  bool check_a();
+  bool check_b();
+  bool check_c();
+  bool check_d();
+  bool check_e();
+  bool check_f();
+  bool check_g();
+  // Scans the open cards of every column from the top down and stops at the first one
+  // that can go to a column and for which the extra test holds.
+  template <class Test>
+  bool scanColumns(Test test);
+  void doSomething();
+  void doOtherthing();
+
+  Table* tables_[7] = {};
+  Foundation* foundations_[4] = {};
+  Hand* hand_ = nullptr;
+  Waste* waste_ = nullptr;
+  Solitaire* hinted_ = nullptr;
+  bool switch_ = false;
+  bool counterMarked_ = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The hint finder as the controller sees it: switched on or off, it marks one playable card.
+
+class iNotice {
+ public:
+  virtual ~iNotice() = default;
+  virtual void setSwitch(bool on) = 0;
+  virtual void startNotice() = 0;
+  virtual void stopNotice() = 0;
+  virtual void initdata() = 0;
+  virtual void update() = 0;
+};
