@@ -2,7 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/Layout.h"
+#include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Widget.h"

@@ -10,7 +10,9 @@
 
 #include "engine/Application.h"
 #include "engine/AudioPlayer.h"
+#include "engine/NullAudioPlayer.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
@@ -135,6 +137,8 @@ class BoardTest : public ::testing::Test {
   void SetUp() override {
     AudioEngine::resetInstance();
     numManager::resetInstance();
+    // The table runs without its pictures here; keep the log for the assertions that read it.
+    eng::setLogHook([this](const std::string& line) { logLines.push_back(line); });
     app_ = std::make_unique<TestApp>();
     headless_ = std::make_unique<eng::HeadlessApp>(*app_);
   }
@@ -147,6 +151,7 @@ class BoardTest : public ::testing::Test {
     app_.reset();
     AudioEngine::resetInstance();
     numManager::resetInstance();
+    eng::setLogHook(nullptr);
   }
 
   // Lays out the deal, runs the deal animation and lets it settle.
@@ -180,9 +185,16 @@ class BoardTest : public ::testing::Test {
     return nullptr;
   }
   eng::Vec2 at(int index) { return find(index)->getPosition(); }
-  void tapCard(int index) { headless_->tap(at(index)); }
+  // Where a finger touches the card: its centre, or the visible strip of a covered column card.
+  eng::Vec2 touchPoint(int index) {
+    Solitaire* c = find(index);
+    eng::Vec2 p = c->getPosition();
+    if (c->getZone()->top() != c && c->getZone()->getArea() == Area_Table) p.y += 50;
+    return p;
+  }
+  void tapCard(int index) { headless_->tap(touchPoint(index)); }
   void tapStock() { headless_->tap(cmd()->getWaste()->getZone()); }
-  void dragCard(int index, eng::Vec2 to) { headless_->drag(at(index), to); }
+  void dragCard(int index, eng::Vec2 to) { headless_->drag(touchPoint(index), to); }
 
   // Test set-up only: takes the named cards from wherever they lie and puts them, in order, on
   // top of `to`; then every pile is laid out at rest as the game would leave it.
@@ -256,6 +268,7 @@ class BoardTest : public ::testing::Test {
 
   bool touchLocked() { return !eng::Director::getInstance()->getTouchDispatcher()->isEnabled(); }
 
+  std::vector<std::string> logLines;
   eng::TestEnvironment env_;
   std::unique_ptr<TestApp> app_;
   std::unique_ptr<eng::HeadlessApp> headless_;

@@ -16,7 +16,9 @@ TEST(CardArithmetic, IndicesRanksSuitsAndTargets) {
     EXPECT_EQ(id.rank, c.rank) << c.index;
     EXPECT_EQ(id.suit, c.suit) << c.index;
     EXPECT_EQ(Command::calculateToTable(c.index), c.onto) << c.index;
-    if (c.rank != 0) EXPECT_EQ(Command::calculateToIndex(id), c.index);
+    if (c.rank != 0) {
+      EXPECT_EQ(Command::calculateToIndex(id), c.index);
+    }
   }
   EXPECT_EQ(Command::calculateToFoundation(6), 2);
 }
@@ -30,6 +32,7 @@ TEST_F(MoveRules, KingsAndQueensFindTheirColumns) {
   place(c->getHand(), indices(c->getTable1()));
   place(c->getTable2(), {card(13, 2)});
   place(c->getTable3(), {card(13, 1)});
+  place(c->getTable7(), {card(2, 3)});  // cover the dealt red king
   ASSERT_TRUE(BoardInvariant());
   // Any king takes every empty column and no other.
   EXPECT_EQ(c->canGoTable(card(13, 3)), std::vector<Table*>{c->getTable1()});
