@@ -89,12 +89,7 @@ void GameScene::initUI() {
   if (auto* collect = dynamic_cast<eng::ui::Widget*>(uiRoot_->findChild("Collect"))) {
     collect->setLocalZOrder(kCollectZ);
     command->setCollectbtn(collect);
-    collect->addClickEventListener([collect](eng::Ref*) {
-      AudioEngine::getInstance()->button_ok();
-      Command::getInstance()->Collect();
-      collect->setVisible(false);
-      eng::Director::getInstance()->getTouchDispatcher()->setEnabled(false);
-    });
+    collect->addClickEventListener([this](eng::Ref*) { onCollect(); });
   }
   if (eng::Node* addFlip = uiRoot_->findChild("add_flip")) {
     addFlip->setLocalZOrder(kUiZ);
@@ -112,6 +107,15 @@ void GameScene::initUI() {
     }
   }
   solved_ = uiRoot_->findChild("solved");
+}
+
+void GameScene::onCollect() {
+  AudioEngine::getInstance()->button_ok();
+  Command* command = Command::getInstance();
+  if (eng::Node* button = command->getCollectbtn()) button->setVisible(false);
+  // Locked first: the last collected card unlocks the table again.
+  eng::Director::getInstance()->getTouchDispatcher()->setEnabled(false);
+  command->Collect();
 }
 
 void GameScene::initModeUI(int) {}

@@ -33,6 +33,8 @@ class GameScene : public eng::Layer {
   virtual void win();
   virtual void canUnlockAtoCollect();
   virtual void changeHandMode();
+  // What the collect button does when pressed.
+  void onCollect();
 
   // Creates the thirteen piles at these anchors (order of kPileNodes) and hands them to the controller.
   static void createPiles(const eng::Vec2 anchors[kPiles]);

@@ -141,6 +141,7 @@ class BoardTest : public ::testing::Test {
     eng::setLogHook([this](const std::string& line) { logLines.push_back(line); });
     app_ = std::make_unique<TestApp>();
     headless_ = std::make_unique<eng::HeadlessApp>(*app_);
+    if (audio() != nullptr) audio()->clear();
   }
 
   void TearDown() override {
@@ -198,7 +199,19 @@ class BoardTest : public ::testing::Test {
 
   // Test set-up only: takes the named cards from wherever they lie and puts them, in order, on
   // top of `to`; then every pile is laid out at rest as the game would leave it.
-  void place(Zone* to, const std::vector<int>& cards) {
+  void place(Zone* to, const std::vector<int>& cards, bool faceDown = false) {
+    moveCards(to, cards, faceDown);
+    normalize();
+  }
+
+  // A column of face-down cards with open cards on them.
+  void placeColumn(Zone* to, const std::vector<int>& down, const std::vector<int>& up) {
+    moveCards(to, down, true);
+    moveCards(to, up, false);
+    normalize();
+  }
+
+  void moveCards(Zone* to, const std::vector<int>& cards, bool faceDown) {
     for (int index : cards) {
       Solitaire* c = find(index);
       ASSERT_NE(c, nullptr) << index;
@@ -207,9 +220,8 @@ class BoardTest : public ::testing::Test {
       to->getVector()->pushBack(c);
       c->release();
       c->setZone(to);
-      c->setStatus(to->getArea() == Area_Waste ? Status_Back : Status_Front);
+      c->setStatus(to->getArea() == Area_Waste || faceDown ? Status_Back : Status_Front);
     }
-    normalize();
   }
 
   void normalize() {
