@@ -24,7 +24,7 @@ constexpr float kColumnStep = 40;
 constexpr float kFanStep = 30;
 constexpr int kReturnZ = 800;
 
-bool isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == Area_Foundation; }
+bool isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == AreaFoundation; }
 
 // Stops whatever the card was doing and leaves it whole: a flip cut short must not leave it half turned.
 void settle(Solitaire* card) {
@@ -296,13 +296,13 @@ void Back::backToFreeCard(backinfo record) {
   if (record.cards.empty() || record.zone == nullptr) return;
   Solitaire* card = record.cards.back();
   switch (record.zone->getArea()) {
-    case Area_Waste:
+    case AreaWaste:
       backFreeToWaste(card, record.zone);
       break;
-    case Area_Table:
+    case AreaTable:
       backFreeToTable(card, record.zone, record.flipUnder, record.flipSelf);
       break;
-    case Area_Hand:
+    case AreaHand:
       backFreeToHand(card, record.zone);
       break;
     default:
@@ -350,6 +350,10 @@ void Back::backFreeToWaste(Solitaire* card, Zone* zone) {
   for (size_t i = static_cast<size_t>(c); i < cards->size(); ++i) {
     Solitaire* above = cards->at(i);
     above->setZoder(above->getZoder() + 1);
+  }
+  if (zone->empty()) {
+    // The prop had emptied the stock and opened the pass counter; the stock is back.
+    if (Flips* flips = Command::getInstance()->getFlips()) flips->hide();
   }
   disableTop(zone);
   returnCard(card, zone, zone->getZone(), c, 0, true);

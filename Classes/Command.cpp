@@ -88,7 +88,7 @@ std::vector<Table*> Command::tables() {
 
 std::vector<Foundation*> Command::foundations() { return {Foundation1_, Foundation2_, Foundation3_, Foundation4_}; }
 
-bool Command::isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == Area_Foundation; }
+bool Command::isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == AreaFoundation; }
 
 // ---- cards -------------------------------------------------------------------------------------
 
@@ -158,7 +158,7 @@ int Command::calculateForFoundation(Foundation* f) {
 eng::Rect Command::getDropRect(Zone* pile) {
   eng::Vec2 anchor = pile->getZone();
   float y = anchor.y;
-  if (pile->getArea() == Area_Table && !pile->empty()) y = pile->top()->getOripos().y;
+  if (pile->getArea() == AreaTable && !pile->empty()) y = pile->top()->getOripos().y;
   eng::Rect rect;
   rect.origin = {anchor.x - kDropHalfWidth, y - kDropHalfHeight};
   rect.size = {2 * kDropHalfWidth, 2 * kDropHalfHeight};
@@ -195,7 +195,7 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
     if (isAuto) c->stopNotice();
     c->setZone(dest);
     eng::Vec2 anchor = dest->getZone();
-    eng::Vec2 target = dest->getArea() == Area_Table ? eng::Vec2{anchor.x, anchor.y - kColumnStep * m} : anchor;
+    eng::Vec2 target = dest->getArea() == AreaTable ? eng::Vec2{anchor.x, anchor.y - kColumnStep * m} : anchor;
     c->setLocalZOrder(z++);
     c->setZoder2(m);
     c->setOripos(target);
@@ -209,13 +209,13 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
   bool flipUnder = false;
   if (Solitaire* under = src->top()) {
     switch (src->getArea()) {
-      case Area_Table:
-        if (under->getStatus() == Status_Back) {
+      case AreaTable:
+        if (under->getStatus() == FaceDown) {
           under->flipToFront(true);
           flipUnder = true;
         }
         break;
-      case Area_Hand:
+      case AreaHand:
         under->setTouEnabled(true);
         if (from->size() > 2) {
           for (size_t i = from->size() - 2; i < from->size(); ++i) {
@@ -236,8 +236,8 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
   }
 
   backType type = BackFromTable;
-  if (src->getArea() == Area_Foundation) type = BackFromFoundation;
-  if (src->getArea() == Area_Hand) type = BackFromHand;
+  if (src->getArea() == AreaFoundation) type = BackFromFoundation;
+  if (src->getArea() == AreaHand) type = BackFromHand;
   Back::getInstance()->addBackInfo(moved, src, type, flipUnder, false, isAuto);
 
   // A card taken back from a foundation must not fly straight back home.
@@ -441,7 +441,7 @@ void Command::CollectToFoundation(Solitaire* card, Foundation* f) {
 
 bool Command::checkStatusisBack(Table* table) {
   for (Solitaire* card : *table->getVector()) {
-    if (card->getStatus() == Status_Back) return true;
+    if (card->getStatus() == FaceDown) return true;
   }
   return false;
 }
@@ -516,7 +516,7 @@ void Command::deal(Solitaire* top) {
   auto* hand = Hand_->getVector();
   std::vector<Solitaire*> chosen;
   int b = top->getZoder();
-  int count = FlipMode_ == FlipMode_Three ? 3 : 1;
+  int count = FlipMode_ == DrawThree ? 3 : 1;
   for (int i = b; i >= 0 && i > b - count; --i) chosen.push_back(stock->at(static_cast<size_t>(i)));
 
   eng::RefVector<Solitaire> drawn;
@@ -641,7 +641,7 @@ bool Command::getShuffleVector() {
 void Command::getShuffleVector(std::vector<Solitaire*>& cards, Zone* zone) {
   if (zone == nullptr) return;
   for (Solitaire* card : *zone->getVector()) {
-    if (card->getStatus() == Status_Back) cards.push_back(card);
+    if (card->getStatus() == FaceDown) cards.push_back(card);
   }
 }
 
@@ -660,6 +660,219 @@ void Command::readyToSheffle(std::vector<Solitaire*>& cards) {
     changed.pushBack(cards[j]);
   }
   Back::getInstance()->addBackInfo(changed, Waste_, BackShuffle, false, false, false);
+}
+
+// ---- free card, handedness, skins -------------------------------------------------------------
+
+int Command::free_card() {
+  InfoHelper::getInstance()->freeBuy();
+  return getMinIndexForFoundation();
+}
+
+int Command::getMinIndexForFoundation() {
+  std::vector<Foundation*> homes = foundations();
+  int wanted[4];
+  int sum = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    wanted[i] = calculateForFoundation(homes[i]);
+    sum += wanted[i];
+  }
+  if (sum == 53 + 54 + 55 + 56) return 0;  // every foundation is complete
+  for (size_t i = 0; i < 4; ++i) {
+    if (wanted[i] == 0) return readyToFree(0, homes[i], true) ? 1 : 0;
+  }
+  size_t best = 0;
+  for (size_t i = 1; i < 4; ++i) {
+    if (wanted[i] < wanted[best]) best = i;
+  }
+  return readyToFree(wanted[best], homes[best], false) ? 1 : 0;
+}
+
+bool Command::readyToFree(int index, Foundation* f, bool anyAce) {
+  if (findMinSolitaire(Waste_, index, f, anyAce)) return true;
+  if (findMinSolitaire(Hand_, index, f, anyAce)) return true;
+  for (Table* t : tables()) {
+    if (findMinSolitaire(t, index, f, anyAce)) return true;
+  }
+  eng::log("Command: the card the foundations need (%d) was not found", index);
+  return false;
+}
+
+bool Command::findMinSolitaire(Zone* pile, int index, Foundation* f, bool anyAce) {
+  if (pile == nullptr) return false;
+  for (Solitaire* card : *pile->getVector()) {
+    if (anyAce ? card->getIndex() <= 4 : card->getIndex() == index) {
+      free(card, f);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Command::free(Solitaire* card, Foundation* f) {
+  numManager::getInstance()->foundationAddSolitaire(f->getZone());
+  switch (card->getZone()->getArea()) {
+    case AreaWaste:
+      TableAndWastefree(card, f, false);
+      break;
+    case AreaTable:
+      TableAndWastefree(card, f, true);
+      break;
+    case AreaHand:
+      Handfree(card, f);
+      break;
+    default:
+      eng::log("Command: card %d is already on a foundation", card->getIndex());
+      break;
+  }
+}
+
+namespace {
+constexpr int kFreeZ = 400;
+constexpr float kFreeSlide = 0.05f;
+
+// The freed card leaves its pile for the foundation; its old place is kept for undo.
+void flyHome(Solitaire* card, Foundation* f) {
+  Zone* from = card->getZone();
+  if (Solitaire* top = f->top()) top->setTouEnabled(false);
+  card->setZone(f);
+  card->setTouEnabled(true);  // a card from under the drawn pile's top was not touchable there
+  card->setLocalZOrder(kFreeZ);
+  card->pushback_zoder();
+  card->setZoder2(static_cast<int>(f->size()));
+  card->setOripos(f->getZone());
+  card->stopAllActions();
+  card->setScale(1.0f);
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, f->getZone()),
+                                        eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
+  f->getVector()->pushBack(card);
+  from->getVector()->eraseObject(card);
+}
+
+void slideBy(Solitaire* card, eng::Vec2 delta) {
+  card->setOripos(card->getOripos() + delta);
+  card->stopAllActions();
+  card->runAction(eng::MoveTo::create(kFreeSlide, card->getOripos()));
+}
+}  // namespace
+
+void Command::TableAndWastefree(Solitaire* card, Foundation* f, bool fromTable) {
+  Zone* pile = card->getZone();
+  auto* cards = pile->getVector();
+  size_t k = static_cast<size_t>(card->getZoder());
+  size_t n = cards->size();
+  bool flipUnder = false;
+  bool flipSelf = false;
+  if (k > 0 && n == k + 1) {
+    Solitaire* below = cards->at(k - 1);
+    if (fromTable) {
+      if (below->getStatus() == FaceDown) {
+        below->flipToFront(false);
+        flipUnder = true;
+      }
+    } else {
+      below->setTouEnabled(true);
+    }
+  }
+  for (size_t i = k + 1; i < n; ++i) {
+    Solitaire* above = cards->at(i);
+    if (fromTable) slideBy(above, {0, kColumnStep});
+    above->setZoder(above->getZoder() - 1);
+  }
+  if (card->getStatus() == FaceDown) {
+    card->flipToFront(false);
+    flipSelf = true;
+  }
+  flyHome(card, f);
+  // A stock emptied by the prop must still answer a tap for the redeal.
+  if (!fromTable && pile->empty() && Flips_ != nullptr) Flips_->show();
+  eng::RefVector<Solitaire> moved{card};
+  Back::getInstance()->addBackInfo(moved, pile, BackFreeCard, flipUnder, flipSelf, false);
+  update(true);
+}
+
+void Command::Handfree(Solitaire* card, Foundation* f) {
+  Zone* hand = card->getZone();
+  auto* cards = hand->getVector();
+  size_t k = static_cast<size_t>(card->getZoder());
+  size_t n = cards->size();
+  size_t above = n - 1 - k;
+  for (size_t i = k + 1; i < n; ++i) cards->at(i)->setZoder(cards->at(i)->getZoder() - 1);
+  if (above == 0 && k > 0) cards->at(k - 1)->setTouEnabled(true);
+  if (n <= 3) {
+    for (size_t i = k + 1; i < n; ++i) slideBy(cards->at(i), {-kFanStep, 0});
+  } else if (above == 1) {
+    slideBy(cards->at(k - 1), {kFanStep, 0});
+  } else if (above == 0) {
+    slideBy(cards->at(k - 1), {kFanStep, 0});
+    slideBy(cards->at(k - 2), {kFanStep, 0});
+  }
+  card->flipToFront(true);
+  flyHome(card, f);
+  eng::RefVector<Solitaire> moved{card};
+  Back::getInstance()->addBackInfo(moved, hand, BackFreeCard, false, false, false);
+  update(true);
+}
+
+void Command::changHandMode() {
+  if (GameScene_ != nullptr) GameScene_->changeHandMode();
+  changHandMode_Hand(Hand_);
+  changHandMode(Waste_);
+  for (Foundation* f : foundations()) changHandMode(f);
+  for (Table* t : tables()) changHandMode(t);
+  if (Flips_ != nullptr && Waste_ != nullptr) Flips_->setPosition(Waste_->getZone());
+}
+
+void Command::changHandMode(Zone* pile) {
+  if (pile == nullptr) return;
+  float x = pile->getZone().x;
+  for (Solitaire* card : *pile->getVector()) {
+    card->setOripos({x, card->getOripos().y});
+    card->setPosition(card->getOripos());
+  }
+}
+
+void Command::changHandMode_Hand(Zone* hand) {
+  if (hand == nullptr) return;
+  auto* cards = hand->getVector();
+  size_t n = cards->size();
+  float x = hand->getZone().x;
+  for (size_t k = 0; k < n; ++k) {
+    // The fan always opens to the right.
+    size_t slot = n <= 3 ? k : (k < n - 3 ? 0 : k - (n - 3));
+    Solitaire* card = cards->at(k);
+    card->setOripos({x + kFanStep * static_cast<float>(slot), card->getOripos().y});
+    card->setPosition(card->getOripos());
+  }
+}
+
+std::vector<Zone*> Command::skinOrder() {
+  std::vector<Zone*> piles = {Hand_, Waste_};
+  for (Foundation* f : foundations()) piles.push_back(f);
+  for (Table* t : tables()) piles.push_back(t);
+  return piles;
+}
+
+void Command::updateBackSkin(int n) {
+  DataManager::getInstance()->setCardBack(n);
+  for (Zone* pile : skinOrder()) {
+    if (pile != nullptr) updateBackSkin(pile->getVector(), n);
+  }
+}
+
+void Command::updateFrontSkin(int n) {
+  DataManager::getInstance()->setCardFront(n);
+  for (Zone* pile : skinOrder()) {
+    if (pile != nullptr) updateFrontSkin(pile->getVector(), n);
+  }
+}
+
+void Command::updateBackSkin(eng::RefVector<Solitaire>* cards, int n) {
+  for (Solitaire* card : *cards) card->updateBackSkin(n);
+}
+
+void Command::updateFrontSkin(eng::RefVector<Solitaire>* cards, int n) {
+  for (Solitaire* card : *cards) card->updateFrontSkin(n);
 }
 
 // ---- end of a game -----------------------------------------------------------------------------

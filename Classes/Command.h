@@ -8,7 +8,7 @@
 #include "engine/RefVector.h"
 #include "engine/Types.h"
 
-#include "SolitaireTypes.h"
+#include "CardTypes.h"
 
 class Solitaire;
 class Zone;
@@ -131,6 +131,22 @@ class Command {
   void getShuffleVector(std::vector<Solitaire*>& cards, Zone* zone);
   void readyToSheffle(std::vector<Solitaire*>& cards);
 
+  // Whole-board services: the free-card prop, the handedness re-layout and the card skins.
+  int free_card();
+  int getMinIndexForFoundation();
+  bool readyToFree(int index, Foundation* f, bool anyAce);
+  bool findMinSolitaire(Zone* pile, int index, Foundation* f, bool anyAce);
+  void free(Solitaire* card, Foundation* f);
+  void TableAndWastefree(Solitaire* card, Foundation* f, bool fromTable);
+  void Handfree(Solitaire* card, Foundation* f);
+  void changHandMode();
+  void changHandMode(Zone* pile);
+  void changHandMode_Hand(Zone* hand);
+  void updateBackSkin(int n);
+  void updateFrontSkin(int n);
+  void updateBackSkin(eng::RefVector<Solitaire>* cards, int n);
+  void updateFrontSkin(eng::RefVector<Solitaire>* cards, int n);
+
   void destory();
 
   // App-wide events for the widgets that registered.
@@ -150,6 +166,8 @@ class Command {
   void setTouchLocked(bool locked);
   bool collectPossible();
   static bool isFoundation(Zone* pile);
+  // Every pile in the order the skin changes walk them: drawn cards, stock, foundations, columns.
+  std::vector<Zone*> skinOrder();
 
   Table* Table1_ = nullptr;
   Table* Table2_ = nullptr;
@@ -164,7 +182,7 @@ class Command {
   Foundation* Foundation4_ = nullptr;
   Hand* Hand_ = nullptr;
   Waste* Waste_ = nullptr;
-  FlipMode FlipMode_ = FlipMode_Three;
+  FlipMode FlipMode_ = DrawThree;
   Flips* Flips_ = nullptr;
   eng::Node* Collectbtn_ = nullptr;
   IButton* AddFlipBtn_ = nullptr;

@@ -25,7 +25,7 @@ Flips* Flips::create(FlipMode mode) {
 bool Flips::init(FlipMode mode) {
   if (!eng::Node::init()) return false;
   mode_ = mode;
-  flipnum_ = mode == FlipMode_One ? 0 : 2;
+  flipnum_ = mode == DrawOne ? 0 : 2;
   setContentSize({80, 114});
   image_ = eng::Sprite::createWithSpriteFrameName("8-flips.png");
   if (image_ == nullptr) image_ = eng::Sprite::create();

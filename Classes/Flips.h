@@ -5,7 +5,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 
-#include "SolitaireTypes.h"
+#include "CardTypes.h"
 
 namespace eng {
 class Label;
@@ -32,7 +32,7 @@ class Flips : public eng::Node {
  private:
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
 
-  FlipMode mode_ = FlipMode_Three;
+  FlipMode mode_ = DrawThree;
   int32_t flipnum_ = 2;
   eng::Label* number_ = nullptr;
   eng::Sprite* image_ = nullptr;

@@ -3,7 +3,7 @@
 #include "Solitaire.h"
 
 Foundation::Foundation(eng::Vec2 anchor, int startZoder)
-    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(Area_Foundation), startZoder_(startZoder) {}
+    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(AreaFoundation), startZoder_(startZoder) {}
 
 Foundation::~Foundation() {
   cards_->clear();

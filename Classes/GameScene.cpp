@@ -181,7 +181,10 @@ void GameScene::initSolitaire(int* deal) {
     for (int i = 0; i < kPiles; ++i) {
       pileNodes_[i] = piles->findChild(kPileNodes[i]);
       if (pileNodes_[i] != nullptr) {
-        anchors[i] = pileNodes_[i]->getPosition();
+        // The nodes may sit inside a centred band: the pile's anchor is where the node lies on the table.
+        eng::Node* parent = pileNodes_[i]->getParent();
+        anchors[i] = parent != nullptr ? parent->convertToWorldSpace(pileNodes_[i]->getPosition())
+                                       : pileNodes_[i]->getPosition();
       } else {
         eng::log("GameScene: pile node \"%s\" missing", kPileNodes[i]);
       }
@@ -223,4 +226,27 @@ void GameScene::win() {}
 
 void GameScene::canUnlockAtoCollect() {}
 
-void GameScene::changeHandMode() {}
+void GameScene::changeHandMode() {
+  isLeft_ = !isLeft_;
+  DataManager::getInstance()->setisLeft(isLeft_);
+  eng::Node* other = eng::LayoutLoader::load(isLeft_ ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt",
+                                            eng::Director::getInstance()->getVisibleSize());
+  if (other == nullptr) {
+    eng::log("GameScene: the other pile layout is missing; the piles stay where they are");
+    return;
+  }
+  other->retain();  // loaded only to read its positions
+  Command* c = Command::getInstance();
+  Zone* piles[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
+                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
+                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
+                         c->getHand()};
+  for (int i = 0; i < kPiles; ++i) {
+    eng::Node* target = other->findChild(kPileNodes[i]);
+    if (target == nullptr || pileNodes_[i] == nullptr || piles[i] == nullptr) continue;
+    pileNodes_[i]->setPosition(target->getPosition());
+    eng::Node* parent = pileNodes_[i]->getParent();
+    piles[i]->setZone(parent != nullptr ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition());
+  }
+  other->release();
+}

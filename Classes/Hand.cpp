@@ -3,7 +3,7 @@
 #include "Solitaire.h"
 
 Hand::Hand(eng::Vec2 anchor, int startZoder)
-    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(Area_Hand), startZoder_(startZoder) {}
+    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(AreaHand), startZoder_(startZoder) {}
 
 Hand::~Hand() {
   cards_->clear();

@@ -111,7 +111,7 @@ bool Notice::scanColumns(Test test) {
     auto* cards = t->getVector();
     for (size_t i = cards->size(); i-- > 0;) {
       Solitaire* card = cards->at(i);
-      if (card->getStatus() != Status_Front) break;
+      if (card->getStatus() != FaceUp) break;
       if (canGoTable(card->getIndex()) && test(cards, i)) {
         hinted_ = card;
         return true;
@@ -124,7 +124,7 @@ bool Notice::scanColumns(Test test) {
 bool Notice::check_c() {
   // Moving the card turns up the face-down card beneath it.
   return scanColumns([](eng::RefVector<Solitaire>* cards, size_t i) {
-    return i > 0 && cards->at(i - 1)->getStatus() == Status_Back;
+    return i > 0 && cards->at(i - 1)->getStatus() == FaceDown;
   });
 }
 

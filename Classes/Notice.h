@@ -3,7 +3,7 @@
 // when nothing on the table can move and the stock is empty.
 #include <utility>
 
-#include "SolitaireTypes.h"
+#include "CardTypes.h"
 #include "iNotice.h"
 
 class Table;

@@ -37,12 +37,12 @@ bool Solitaire::init(int index, Zone* zone, int zoder, int frontSkin, int backSk
   zoder_ = zoder;
   frontSkin_ = frontSkin;
   backSkin_ = backSkin;
-  status_ = Status_Back;
+  status_ = FaceDown;
 
   // Only the stock is stacked at creation; every other pile fans its cards down like a column.
   if (zone_ != nullptr) {
     eng::Vec2 anchor = zone_->getZone();
-    oripos_ = zone_->getArea() == Area_Waste ? anchor : eng::Vec2{anchor.x, anchor.y - 40.0f * zoder_};
+    oripos_ = zone_->getArea() == AreaWaste ? anchor : eng::Vec2{anchor.x, anchor.y - 40.0f * zoder_};
   }
   setPosition(oripos_);
 
@@ -63,7 +63,7 @@ bool Solitaire::isTouEnabled() const { return listener_ != nullptr && listener_-
 
 std::string Solitaire::getname() const {
   char name[48];
-  if (status_ == Status_Front) {
+  if (status_ == FaceUp) {
     SolitaireID id = Command::calculateToID(index_);
     std::snprintf(name, sizeof name, "%d_%d_%d.png", frontSkin_, id.rank, id.suit);
   } else {
@@ -82,12 +82,12 @@ void Solitaire::updateSkin() {
 
 void Solitaire::updateBackSkin(int n) {
   backSkin_ = n;
-  if (status_ == Status_Back) updateSkin();
+  if (status_ == FaceDown) updateSkin();
 }
 
 void Solitaire::updateFrontSkin(int n) {
   frontSkin_ = n;
-  if (status_ == Status_Front) updateSkin();
+  if (status_ == FaceUp) updateSkin();
 }
 
 void Solitaire::setTouEnabled(bool enabled) {
@@ -110,9 +110,9 @@ bool Solitaire::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
   if (zone_ == nullptr) return false;
 
-  if (status_ == Status_Back) {
+  if (status_ == FaceDown) {
     // The stock's top card draws on contact; the touch itself is left for others.
-    if (zone_->getArea() == Area_Waste) Command::getInstance()->deal(this);
+    if (zone_->getArea() == AreaWaste) Command::getInstance()->deal(this);
     return false;
   }
 
@@ -206,7 +206,7 @@ void Solitaire::onTouchCancelled(eng::Touch*, eng::Event*) {
 
 void Solitaire::flipTo(Status status, bool animated) {
   status_ = status;
-  setTouEnabled(status == Status_Front);
+  setTouEnabled(status == FaceUp);
   if (!animated) {
     updateSkin();
     return;
@@ -216,13 +216,13 @@ void Solitaire::flipTo(Status status, bool animated) {
 }
 
 void Solitaire::flipToFront(bool animated) {
-  if (status_ != Status_Back) return;
-  flipTo(Status_Front, animated);
+  if (status_ != FaceDown) return;
+  flipTo(FaceUp, animated);
 }
 
 void Solitaire::flipToBack(bool animated) {
-  if (status_ != Status_Front) return;
-  flipTo(Status_Back, animated);
+  if (status_ != FaceUp) return;
+  flipTo(FaceDown, animated);
 }
 
 void Solitaire::shake() {
@@ -271,7 +271,7 @@ int Solitaire::getFrontZoder() {
 void Solitaire::shuffle(int newIndex, eng::Vec2 stockPosition) {
   savedIndices_.push_back(index_);
   index_ = newIndex;
-  if (zone_ != nullptr && zone_->getArea() == Area_Table) {
+  if (zone_ != nullptr && zone_->getArea() == AreaTable) {
     runAction(eng::Sequence::create(eng::MoveTo::create(0.3f, stockPosition), eng::DelayTime::create(0.1f),
                                     eng::MoveTo::create(0.2f, oripos_), nullptr));
   }
@@ -284,7 +284,7 @@ void Solitaire::backShuffle(eng::Vec2 stockPosition) {
   }
   index_ = savedIndices_.back();
   savedIndices_.pop_back();
-  if (zone_ != nullptr && zone_->getArea() == Area_Table) {
+  if (zone_ != nullptr && zone_->getArea() == AreaTable) {
     runAction(eng::Sequence::create(eng::MoveTo::create(0.3f, stockPosition), eng::DelayTime::create(0.1f),
                                     eng::MoveTo::create(0.2f, oripos_), nullptr));
   }

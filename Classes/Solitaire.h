@@ -9,7 +9,7 @@
 #include "engine/TouchListener.h"
 #include "engine/Types.h"
 
-#include "SolitaireTypes.h"
+#include "CardTypes.h"
 
 class Zone;
 
@@ -78,7 +78,7 @@ class Solitaire : public eng::Sprite {
   void flipTo(Status status, bool animated);
 
   int32_t index_ = 0;
-  Status status_ = Status_Back;
+  Status status_ = FaceDown;
   Zone* zone_ = nullptr;
   eng::Vec2 oripos_;
   bool isNotice_ = false;

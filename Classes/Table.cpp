@@ -3,7 +3,7 @@
 #include "Solitaire.h"
 
 Table::Table(eng::Vec2 anchor, int startZoder)
-    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(Area_Table), startZoder_(startZoder) {}
+    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(AreaTable), startZoder_(startZoder) {}
 
 Table::~Table() {
   cards_->clear();

@@ -3,7 +3,7 @@
 #include "Solitaire.h"
 
 Waste::Waste(eng::Vec2 anchor, int startZoder)
-    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(Area_Waste), startZoder_(startZoder) {}
+    : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(AreaWaste), startZoder_(startZoder) {}
 
 Waste::~Waste() {
   cards_->clear();

@@ -4,7 +4,7 @@
 #include "engine/RefVector.h"
 #include "engine/Types.h"
 
-#include "SolitaireTypes.h"
+#include "CardTypes.h"
 
 class Solitaire;
 
@@ -15,7 +15,7 @@ class Zone : public eng::Ref {
   virtual void setZone(eng::Vec2 position) = 0;        // the pile's anchor
   virtual eng::Vec2 getZone() = 0;
   virtual eng::RefVector<Solitaire>* getVector() = 0;  // bottom card first, top card last
-  virtual int getArea() = 0;                           // Area_Waste, Area_Table, ...
+  virtual int getArea() = 0;                           // AreaWaste, AreaTable, ...
   virtual int getStartZoder() = 0;                     // base drawing order of the pile
 
   // Convenience for the rules: the top card, or null for an empty pile.

@@ -89,6 +89,10 @@ class TestTable : public GameScene {
   void showNomoreMoves() override { ++nomoreShown; }
   void win() override { ++wins; }
   void canUnlockAtoCollect() override {}
+  // The mirrored table: every pile anchor reflected about the middle of the screen.
+  void changeHandMode() override {
+    for (Zone* pile : allPiles()) pile->setZone({852 - pile->getZone().x, pile->getZone().y});
+  }
 
   Flips* flips = nullptr;
   Prop* undoButton = nullptr;
@@ -156,7 +160,7 @@ class BoardTest : public ::testing::Test {
   }
 
   // Lays out the deal, runs the deal animation and lets it settle.
-  void startGame(const Deal& deal, FlipMode mode = FlipMode_One, bool autoMoves = false, bool hints = false) {
+  void startGame(const Deal& deal, FlipMode mode = DrawOne, bool autoMoves = false, bool hints = false) {
     DataManager::getInstance()->setisAutoCollect(autoMoves);
     DataManager::getInstance()->setisAutoHint(hints);
     numManager::getInstance()->setGameMode(GameMode_Bet);
@@ -190,7 +194,7 @@ class BoardTest : public ::testing::Test {
   eng::Vec2 touchPoint(int index) {
     Solitaire* c = find(index);
     eng::Vec2 p = c->getPosition();
-    if (c->getZone()->top() != c && c->getZone()->getArea() == Area_Table) p.y += 50;
+    if (c->getZone()->top() != c && c->getZone()->getArea() == AreaTable) p.y += 50;
     return p;
   }
   void tapCard(int index) { headless_->tap(touchPoint(index)); }
@@ -220,7 +224,7 @@ class BoardTest : public ::testing::Test {
       to->getVector()->pushBack(c);
       c->release();
       c->setZone(to);
-      c->setStatus(to->getArea() == Area_Waste || faceDown ? Status_Back : Status_Front);
+      c->setStatus(to->getArea() == AreaWaste || faceDown ? FaceDown : FaceUp);
     }
   }
 
@@ -232,25 +236,25 @@ class BoardTest : public ::testing::Test {
         Solitaire* c = cards->at(i);
         c->stopAllActions();
         c->setScale(1.0f);
-        if (pile->getArea() == Area_Waste) c->setStatus(Status_Back);
-        if (pile->getArea() != Area_Waste && pile->getArea() != Area_Table) c->setStatus(Status_Front);
-        if (pile->getArea() == Area_Table && i + 1 == n) c->setStatus(Status_Front);
+        if (pile->getArea() == AreaWaste) c->setStatus(FaceDown);
+        if (pile->getArea() != AreaWaste && pile->getArea() != AreaTable) c->setStatus(FaceUp);
+        if (pile->getArea() == AreaTable && i + 1 == n) c->setStatus(FaceUp);
         c->updateSkin();
         c->setZoder(static_cast<int>(i));
         c->setOripos(restingPosition(pile, i, n));
         c->setPosition(c->getOripos());
-        bool up = c->getStatus() == Status_Front;
-        c->setTouEnabled(pile->getArea() == Area_Table ? up : i + 1 == n);
+        bool up = c->getStatus() == FaceUp;
+        c->setTouEnabled(pile->getArea() == AreaTable ? up : i + 1 == n);
       }
     }
     // A face-down card may not lie above a face-up one in a column.
     for (Zone* pile : allPiles()) {
-      if (pile->getArea() != Area_Table) continue;
+      if (pile->getArea() != AreaTable) continue;
       bool up = false;
       for (Solitaire* c : *pile->getVector()) {
-        if (c->getStatus() == Status_Front) up = true;
-        if (up && c->getStatus() == Status_Back) {
-          c->setStatus(Status_Front);
+        if (c->getStatus() == FaceUp) up = true;
+        if (up && c->getStatus() == FaceDown) {
+          c->setStatus(FaceUp);
           c->updateSkin();
           c->setTouEnabled(true);
         }

@@ -29,9 +29,9 @@ inline std::vector<Zone*> allPiles() {
 inline eng::Vec2 restingPosition(Zone* pile, size_t i, size_t n) {
   eng::Vec2 a = pile->getZone();
   switch (pile->getArea()) {
-    case Area_Table:
+    case AreaTable:
       return {a.x, a.y - 40.0f * static_cast<float>(i)};
-    case Area_Hand:
+    case AreaHand:
       if (n <= 3) return {a.x + 30.0f * static_cast<float>(i), a.y};
       if (i < n - 3) return a;
       return {a.x + 30.0f * static_cast<float>(i - (n - 3)), a.y};
@@ -64,12 +64,12 @@ inline ::testing::AssertionResult BoardInvariant(bool settled = true) {
       indices.insert(card->getIndex());
       if (card->getZone() != pile) err << where << "believes it is in another pile\n";
       if (card->getZoder() != static_cast<int>(i)) err << where << "has place " << card->getZoder() << "\n";
-      bool up = card->getStatus() == Status_Front;
+      bool up = card->getStatus() == FaceUp;
       switch (area) {
-        case Area_Waste:
+        case AreaWaste:
           if (up) err << where << "face up in the stock\n";
           break;
-        case Area_Table:
+        case AreaTable:
           if (up) faceUpSeen = true;
           if (!up && faceUpSeen) err << where << "face down above a face-up card\n";
           if (!up && i + 1 == n) err << where << "face-down column top\n";
@@ -78,7 +78,7 @@ inline ::testing::AssertionResult BoardInvariant(bool settled = true) {
           if (!up) err << where << "face down outside the stock and the columns\n";
       }
       bool top = i + 1 == n;
-      bool touchable = (area == Area_Table && up) || (area != Area_Table && top);
+      bool touchable = (area == AreaTable && up) || (area != AreaTable && top);
       if (card->isTouEnabled() != touchable) {
         err << where << "touch " << (card->isTouEnabled() ? "enabled" : "disabled") << "\n";
       }
@@ -95,7 +95,7 @@ inline ::testing::AssertionResult BoardInvariant(bool settled = true) {
       if (card->getScaleX() != 1.0f || card->getScaleY() != 1.0f) err << where << "is not at full scale\n";
       // A card never moved since the deal keeps the deal's drawing order 0 (stock and columns only).
       int z = card->getLocalZOrder();
-      bool dealt = z == 0 && (area == Area_Waste || area == Area_Table);
+      bool dealt = z == 0 && (area == AreaWaste || area == AreaTable);
       if (!dealt && z != pile->getStartZoder() + static_cast<int>(i)) err << where << "draws at " << z << "\n";
       if (z < lastZ) err << where << "draws below the card under it\n";
       lastZ = z;

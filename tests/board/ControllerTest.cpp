@@ -83,7 +83,7 @@ TEST_F(Controller, MoveLocksTouchesBriefly) {
 }
 
 TEST_F(Controller, CardTakenBackFromAFoundationStaysOut) {
-  startGame(makeDeal({}), FlipMode_One, true);
+  startGame(makeDeal({}), DrawOne, true);
   Command* c = cmd();
   place(c->getFoundation1(), {card(1, 1), card(2, 1)});
   place(c->getTable2(), {card(3, 2)});
@@ -104,7 +104,7 @@ TEST_F(Controller, CardTakenBackFromAFoundationStaysOut) {
 }
 
 TEST_F(Controller, AutoMovesCollectTheSolvedGame) {
-  startGame(makeDeal({}), FlipMode_One, true);
+  startGame(makeDeal({}), DrawOne, true);
   almostSolved();
   int records = Back::getInstance()->getBackVecSize();
   tapCard(card(13, 1));  // to the empty column 2, turning up the last face-down card

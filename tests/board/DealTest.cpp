@@ -26,7 +26,7 @@ TEST_F(Dealing, LaysOutTheColumnsAndTurnsTheirTops) {
 
 TEST_F(Dealing, DrawThreeTakesWhatIsLeftTopFirst) {
   // Stock bottom to top: 1, 2, ... 24.
-  startGame(makeDeal({}), FlipMode_Three);
+  startGame(makeDeal({}), DrawThree);
   Command* c = cmd();
   std::vector<int> stock = indices(c->getWaste());
   // Leave two cards in the stock.
@@ -49,7 +49,7 @@ TEST_F(Dealing, DrawThreeTakesWhatIsLeftTopFirst) {
 }
 
 TEST_F(Dealing, DrawsFanTheDrawnPile) {
-  startGame(makeDeal({}), FlipMode_One);
+  startGame(makeDeal({}), DrawOne);
   Command* c = cmd();
   eng::Vec2 a = c->getHand()->getZone();
   struct Step {
@@ -69,14 +69,14 @@ TEST_F(Dealing, DrawsFanTheDrawnPile) {
     EXPECT_TRUE(BoardInvariant());
   }
   // Draw-three onto a fanned pile while the earlier cards are still flying.
-  c->setFlipMode(FlipMode_Three);
+  c->setFlipMode(DrawThree);
   tapStock();
   settle();
   EXPECT_TRUE(BoardInvariant());
 }
 
 TEST_F(Dealing, RedealRestoresTheStockOrderWithStaggeredSounds) {
-  startGame(makeDeal({}), FlipMode_Three);
+  startGame(makeDeal({}), DrawThree);
   Command* c = cmd();
   // An empty drawn pile: nothing happens and nothing is recorded.
   c->reDeal();
@@ -125,7 +125,7 @@ TEST_F(Dealing, ShufflePermutesOnlyFaceDownCards) {
   for (Zone* pile : allPiles()) {
     before.push_back(indices(pile));
     for (Solitaire* card : *pile->getVector()) {
-      (card->getStatus() == Status_Back ? faceDown : faceUp).push_back(card->getIndex());
+      (card->getStatus() == FaceDown ? faceDown : faceUp).push_back(card->getIndex());
     }
   }
   srand48(7);
@@ -136,7 +136,7 @@ TEST_F(Dealing, ShufflePermutesOnlyFaceDownCards) {
   for (Zone* pile : allPiles()) {
     ASSERT_EQ(pile->size(), before[p++].size());
     for (Solitaire* card : *pile->getVector()) {
-      (card->getStatus() == Status_Back ? downAfter : upAfter).push_back(card->getIndex());
+      (card->getStatus() == FaceDown ? downAfter : upAfter).push_back(card->getIndex());
     }
   }
   EXPECT_EQ(upAfter, faceUp);

@@ -40,7 +40,7 @@ class UndoProperty : public BoardTest {
   std::vector<Solitaire*> touchable() {
     std::vector<Solitaire*> out;
     for (Zone* pile : allPiles()) {
-      if (pile->getArea() == Area_Waste) continue;
+      if (pile->getArea() == AreaWaste) continue;
       for (Solitaire* c : *pile->getVector()) {
         if (c->isTouEnabled()) out.push_back(c);
       }
@@ -92,8 +92,12 @@ class UndoProperty : public BoardTest {
         return "drag " + std::to_string(s->getIndex());
       }
       case 8:
-        c->shuffle();
-        return "shuffle";
+        if (rng() % 2) {
+          c->shuffle();
+          return "shuffle";
+        }
+        c->free_card();
+        return "free card";
       default:
         c->setisautoFoundation(!c->getisautoFoundation());
         return "auto moves";
@@ -106,7 +110,7 @@ class UndoProperty : public BoardTest {
     for (int i = 0; i < 52; ++i) deal[static_cast<size_t>(i)] = i + 1;
     std::shuffle(deal.begin(), deal.end(), rng);
     srand48(seed);
-    startGame(deal, rng() % 2 ? FlipMode_Three : FlipMode_One, rng() % 2 == 0);
+    startGame(deal, rng() % 2 ? DrawThree : DrawOne, rng() % 2 == 0);
     Back* back = Back::getInstance();
     // The deal's own automatic moves are part of the history too; remember the board before them.
     while (back->getBackVecSize() > 0) {

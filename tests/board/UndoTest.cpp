@@ -23,7 +23,7 @@ TEST_F(Undo, EmptyHistoryDoesNothing) {
 }
 
 TEST_F(Undo, DrawThatEmptiedTheStockComesBackFaceDown) {
-  startGame(makeDeal({}), FlipMode_Three);
+  startGame(makeDeal({}), DrawThree);
   Command* c = cmd();
   std::vector<int> stock = indices(c->getWaste());
   place(c->getHand(), std::vector<int>(stock.begin() + 3, stock.end()));
@@ -45,7 +45,7 @@ TEST_F(Undo, DrawThatEmptiedTheStockComesBackFaceDown) {
 }
 
 TEST_F(Undo, RedealComesBackFannedWithItsPass) {
-  startGame(makeDeal({}), FlipMode_Three);
+  startGame(makeDeal({}), DrawThree);
   Command* c = cmd();
   while (!c->getWaste()->empty()) {
     tapStock();
@@ -72,18 +72,18 @@ TEST_F(Undo, MoveThatTurnedACardTurnsItBack) {
   ASSERT_EQ(c->getTable3()->top()->getIndex(), card(8, 2));
   tapCard(card(8, 2));
   settle();
-  ASSERT_EQ(under->getStatus(), Status_Front);
+  ASSERT_EQ(under->getStatus(), FaceUp);
   Back::getInstance()->back();
   advance(0.05f);
   EXPECT_GT(under->getNumberOfRunningActions(), 0u);  // turned over, not swapped
   settle();
-  EXPECT_EQ(under->getStatus(), Status_Back);
+  EXPECT_EQ(under->getStatus(), FaceDown);
   EXPECT_EQ(find(card(8, 2))->getZone(), c->getTable3());
   EXPECT_TRUE(BoardInvariant());
 }
 
 TEST_F(Undo, OnePressTakesBackTheAutomaticMovesWithThePlayersMove) {
-  startGame(makeDeal({}), FlipMode_One, true);
+  startGame(makeDeal({}), DrawOne, true);
   Command* c = cmd();
   // Moving the nine off column 4 uncovers the ace of clubs; then the two of clubs, open on column 6, follows it home.
   place(c->getTable2(), {card(10, 1)});
