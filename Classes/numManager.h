@@ -109,6 +109,8 @@ class numManager {
 
   // A bet game's bookkeeping.
   void setBetNum(int stake);
+  // Diamonds for one extra pass through the stock: the stake's price in a bet game, 20 otherwise.
+  int getAddflipPrice() const { return gameMode == GameMode_Bet ? curBet.addflipPrice : 20; }
   void setwin_lable(eng::Node* label);
   void clear();
   void GameSceneEnd();
