@@ -40,8 +40,8 @@ void tiltedCard(cairo_t* cr, double cx, double cy, double scale, double degrees,
 void addThumbnailFrames(std::vector<Frame>& out) {
   for (int style = 0; style < kFrontStyles; ++style)
     out.push_back({"0-z" + std::to_string(style) + ".png", kThumbW, kThumbH, kSheetInterface, [=](cairo_t* cr) {
-                     tiltedCard(cr, 42, 64, 0.72, -10, [=](cairo_t* c) { drawFront(c, style, 13, 2); });
-                     tiltedCard(cr, 62, 76, 0.72, 8, [=](cairo_t* c) { drawFront(c, style, 1, 1); });
+                     tiltedCard(cr, 40, 66, 0.68, -12, [=](cairo_t* c) { drawFront(c, style, 13, 2); });
+                     tiltedCard(cr, 64, 76, 0.68, 8, [=](cairo_t* c) { drawFront(c, style, 1, 1); });
                    }});
   for (int back = 0; back < kBacks; ++back)
     out.push_back({"0-b" + std::to_string(back) + ".png", kThumbW, kThumbH, kSheetInterface, [=](cairo_t* cr) {

@@ -153,7 +153,37 @@ void drawGiftBox(cairo_t* cr, double cx, double cy, double size, bool open) {
   const double w = size * 0.7, h = size * 0.5;
   const double x = cx - w / 2, y = cy - h * 0.2;
   const Rgb red = hex("#e8403a"), redDark = hex("#a51d1d"), ribbon = hex("#ffd24a");
-  if (!open) {
+  const double lidW = w * 1.12, lidH = h * 0.3;
+  // The lid: on the box, or leaning against its side behind it.
+  auto lid = [&] {
+    cairo_save(cr);
+    if (open) {
+      cairo_translate(cr, cx + w * 0.42, y + h * 0.02);
+      cairo_rotate(cr, 1.25);
+    } else {
+      cairo_translate(cr, cx, y - lidH * 0.35);
+    }
+    roundRect(cr, -lidW / 2, -lidH / 2, lidW, lidH, size * 0.03);
+    fillVertical(cr, -lidH / 2, lidH / 2, hex("#ff6a5c"), red);
+    roundRect(cr, -lidW / 2, -lidH / 2, lidW, lidH, size * 0.03);
+    strokeWith(cr, hex("#6e1010"), size * 0.02);
+    cairo_rectangle(cr, -w * 0.09, -lidH / 2, w * 0.18, lidH);
+    setColor(cr, ribbon);
+    cairo_fill(cr);
+    if (!open) {
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 0, -lidH / 2);
+        cairo_curve_to(cr, side * w * 0.35, -lidH * 2.2, side * w * 0.42, -lidH * 0.4, 0, -lidH / 2);
+        setColor(cr, ribbon);
+        cairo_fill_preserve(cr);
+        strokeWith(cr, hex("#c98a10"), size * 0.015);
+      }
+    }
+    cairo_restore(cr);
+  };
+  if (open) {
+    lid();
+  } else {
     cairo_arc(cr, cx, cy, size * 0.5, 0, 2 * M_PI);
     fillRadial(cr, cx, cy, size * 0.5, hex("#fff3b0"), hex("#fff3b0"), 0.75, 0);
   }
@@ -165,43 +195,19 @@ void drawGiftBox(cairo_t* cr, double cx, double cy, double size, bool open) {
     roundRect(cr, x + w * 0.08, y + h * 0.04, w * 0.84, h * 0.2, size * 0.02);
     setColor(cr, hex("#5a0d0d"));
     cairo_fill(cr);
+    cairo_rectangle(cr, cx - w * 0.09, y + h * 0.24, w * 0.18, h * 0.76);
+    setColor(cr, ribbon);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+      starPath(cr, cx - w * 0.25 + i * w * 0.2, y - h * (0.3 + 0.2 * (i % 2)), size * 0.05, size * 0.018, 4);
+      setColor(cr, hex("#fff3b0"));
+      cairo_fill(cr);
+    }
   } else {
     cairo_rectangle(cr, cx - w * 0.09, y, w * 0.18, h);
     setColor(cr, ribbon);
     cairo_fill(cr);
-  }
-  // The lid: on the box, or tipped off to the side.
-  cairo_save(cr);
-  double lidW = w * 1.12, lidH = h * 0.3;
-  if (open) {
-    cairo_translate(cr, cx + w * 0.32, y - h * 0.55);
-    cairo_rotate(cr, 0.5);
-  } else {
-    cairo_translate(cr, cx, y - lidH * 0.35);
-  }
-  roundRect(cr, -lidW / 2, -lidH / 2, lidW, lidH, size * 0.03);
-  fillVertical(cr, -lidH / 2, lidH / 2, hex("#ff6a5c"), red);
-  roundRect(cr, -lidW / 2, -lidH / 2, lidW, lidH, size * 0.03);
-  strokeWith(cr, hex("#6e1010"), size * 0.02);
-  cairo_rectangle(cr, -w * 0.09, -lidH / 2, w * 0.18, lidH);
-  setColor(cr, ribbon);
-  cairo_fill(cr);
-  if (!open) {
-    for (int side = -1; side <= 1; side += 2) {
-      cairo_move_to(cr, 0, -lidH / 2);
-      cairo_curve_to(cr, side * w * 0.35, -lidH * 2.2, side * w * 0.42, -lidH * 0.4, 0, -lidH / 2);
-      setColor(cr, ribbon);
-      cairo_fill_preserve(cr);
-      strokeWith(cr, hex("#c98a10"), size * 0.015);
-    }
-  }
-  cairo_restore(cr);
-  if (open) {
-    for (int i = 0; i < 3; ++i) {
-      starPath(cr, cx - w * 0.2 + i * w * 0.2, y - h * (0.3 + 0.15 * (i % 2)), size * 0.05, size * 0.018, 4);
-      setColor(cr, hex("#fff3b0"));
-      cairo_fill(cr);
-    }
+    lid();
   }
 }
 
