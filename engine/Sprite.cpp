@@ -7,26 +7,12 @@
 #include "engine/Texture.h"
 
 namespace eng {
-namespace {
-
-
-template <class F>
-Sprite* build(F init) {
-  // Sprite's constructor is protected; a local subclass reaches it.
-  struct Made : Sprite {};
-  Sprite* s = new Made();
-  if (init(s)) {
-    s->autorelease();
-    return s;
-  }
-  delete s;
-  return nullptr;
-}
-
-}  // namespace
 
 Sprite* Sprite::create() {
-  return build([](Sprite* s) { return s->init(); });
+  auto* s = new Sprite();
+  s->init();
+  s->autorelease();
+  return s;
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
@@ -43,7 +29,10 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     log("Sprite: createWithSpriteFrame with a null frame");
     return nullptr;
   }
-  return build([frame](Sprite* s) { return s->initWithSpriteFrame(frame); });
+  auto* s = new Sprite();
+  s->initWithSpriteFrame(frame);
+  s->autorelease();
+  return s;
 }
 
 Sprite* Sprite::create(const std::string& imageFile) {

@@ -1,8 +1,6 @@
 #include "engine/Texture.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/FileUtils.h"
