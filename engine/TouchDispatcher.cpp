@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -60,9 +61,15 @@ std::vector<TouchListener*> TouchDispatcher::listenersInPriorityOrder() const {
 }
 
 void TouchDispatcher::touchesBegan(int id, Vec2 location) {
-  if (!enabled_) return;
+  if (!enabled_) {
+    log("TouchDispatcher: touch %d at (%.0f, %.0f) dropped while touches are disabled", id, location.x, location.y);
+    return;
+  }
   // A second press with the same id means the end of the first one was lost.
-  if (auto stale = take(id)) deliver(stale, Phase::Cancelled);
+  if (auto stale = take(id)) {
+    log("TouchDispatcher: touch %d began again before it ended; the first one is cancelled", id);
+    deliver(stale, Phase::Cancelled);
+  }
 
   auto active = std::make_shared<ActiveTouch>(Touch::create(id, location));
   std::vector<TouchListener*> candidates = listenersInPriorityOrder();

@@ -103,8 +103,10 @@ TEST_F(CoreTouch, GlobalDisableDropsNewTouchesAndCancelsClaimedOnes) {
   dispatcher()->setEnabled(false);
   headless->moveTo(Vec2(20, 20));
   headless->release(Vec2(20, 20));
+  LogCapture logs;
   headless->tap(Vec2(10, 10));
   EXPECT_EQ(events, (Events{"pad:began", "pad:cancelled"}));
+  EXPECT_TRUE(logs.contains("disabled"));
   dispatcher()->setEnabled(true);
   headless->tap(Vec2(10, 10));
   EXPECT_EQ(events.back(), "pad:ended");
