@@ -14,6 +14,7 @@ inline int rankOf(int index) { return (index - 1) / 4 + 1; }
 
 alpha::alpha() {
     for (int i = 0; i < 52; ++i) data[i] = i + 1;
+    forgetLookups();
 }
 
 int alpha::init(FlipMode mode) {
@@ -43,14 +44,22 @@ void alpha::GeneratorData() {
     }
 }
 
-void alpha::layOut() {
+// The look-ups of an empty table: nothing tops anything, no card lies in a column.
+void alpha::forgetLookups() {
     topsColumn.fill(kNone);
     topsFoundation.fill(kNone);
-    emptyColumns = 0;
     columnOfCard.fill(-1);
     foundationTop.fill(0);
+    faceDown.fill(0);
+    lowestUp.fill(0);
+    emptyColumns = 0x7f;
     columnsSettled = false;
     wantedKnown = false;
+}
+
+void alpha::layOut() {
+    forgetLookups();
+    emptyColumns = 0;
     for (int i = 0; i < kStockSize; ++i) {
         Solitaire_a& card = solitaires[i];
         card.init(data[i], FaceDown, &waste, i);
@@ -78,6 +87,7 @@ void alpha::clear() {
     for (Foundation_a& f : foundations) f.clear();
     hand.clear();
     waste.clear();
+    forgetLookups();
 }
 
 int alpha::foundationCount() {

@@ -66,6 +66,7 @@ public:
 
 private:
     void layOut();
+    void forgetLookups();
     void redeal();
     int foundationCount();
     int foundationFor(int index) const;  // 0..3, or -1
