@@ -156,6 +156,8 @@ void DesktopHost::showUnity() {
   // The video network of a phone reports from a thread of its own; so does ours.
   videoThread_ = std::thread([this, callbacks = currentCallbacks()] {
     if (callbacks.VideoShow) callbacks.VideoShow();
+    // The player may never come back from a video: the game keeps its timed rewards first.
+    if (callbacks.saveData) callbacks.saveData();
     Outcome outcome = Outcome::None;
     {
       std::unique_lock<std::mutex> lock(videoMutex_);

@@ -26,7 +26,7 @@ inline constexpr const char* kEngineActivityClass = "com/solitaire/engine/Engine
 struct GameCallbacks {
   std::function<void()> VideoShow;   // a rewarded video has started
   std::function<void()> VideoClose;  // a rewarded video was watched to the end and earns its reward
-  std::function<void()> saveData;    // save the timed rewards now
+  std::function<void()> saveData;    // save the timed rewards now (asked as a video starts)
 };
 void setGameCallbacks(GameCallbacks callbacks);
 

@@ -3,6 +3,7 @@
 // own in the order a phone's host makes them, links limited to http and https, and its screens drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -133,14 +134,15 @@ TEST_F(DesktopHostTest, WatchedVideoReportsFromItsOwnThreadBeforeTheGameComesBac
   EXPECT_FALSE(host_->isVideoPlaying());
 
   const std::vector<std::string> seen = events();
-  const std::vector<std::string> mainThread = {"background", "foreground"};
   std::vector<std::string> order;
   for (const std::string& e : seen) {
-    if (e != "VideoShow") order.push_back(e);
+    if (e != "VideoShow" && e != "saveData") order.push_back(e);
   }
-  // VideoShow runs on the host's thread at its own moment; VideoClose lands before the game resumes.
+  // VideoShow and saveData run on the host's thread at their own moment; VideoClose lands before the game resumes.
   EXPECT_EQ(order, (std::vector<std::string>{"background", "VideoClose", "foreground"}));
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "VideoShow"), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "saveData"), 1);
+  EXPECT_LT(std::find(seen.begin(), seen.end(), "VideoShow"), std::find(seen.begin(), seen.end(), "saveData"));
   for (size_t i = 0; i < seen.size(); ++i) {
     const bool onMain = journal_.threads[i] == std::this_thread::get_id();
     EXPECT_EQ(onMain, seen[i] == "background" || seen[i] == "foreground") << seen[i];
