@@ -35,20 +35,6 @@ bool SdlRunLoop::launch() {
   return true;
 }
 
-void SdlRunLoop::post(std::function<void()> fn) {
-  std::lock_guard<std::mutex> lock(postedMutex_);
-  posted_.push_back(std::move(fn));
-}
-
-void SdlRunLoop::runPosted() {
-  std::vector<std::function<void()>> now;
-  {
-    std::lock_guard<std::mutex> lock(postedMutex_);
-    now.swap(posted_);
-  }
-  for (auto& fn : now) fn();
-}
-
 bool SdlRunLoop::handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -99,7 +85,6 @@ void SdlRunLoop::enterForeground(Cause cause) {
 }
 
 void SdlRunLoop::frame(float dt) {
-  runPosted();
   if (hooks_.update) hooks_.update(dt);
   Director* director = Director::getInstance();
   director->mainLoop(dt);  // does nothing while the game has stopped it

@@ -4,9 +4,7 @@
 #include <SDL.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/Types.h"
 #include "engine/sdl/SdlInput.h"
@@ -62,14 +60,11 @@ class SdlRunLoop {
   void enterBackground(Cause cause);
   void enterForeground(Cause cause);
   bool inBackground() const { return causes_ != 0; }
-  // Thread-safe; runs on the main thread before the next frame, also while the game is in the background.
-  void post(std::function<void()> fn);
 
   // Saves the game (through its background handler) if it is in the foreground, and tears the scene down.
   void shutdown();
 
  private:
-  void runPosted();
   bool writeScreenshot(const std::string& file);
 
   Application& app_;
@@ -79,8 +74,6 @@ class SdlRunLoop {
   unsigned causes_ = 0;
   bool quitRequested_ = false;
   bool shutDown_ = false;
-  std::mutex postedMutex_;
-  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace eng::sdl

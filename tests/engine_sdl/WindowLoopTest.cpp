@@ -113,6 +113,20 @@ TEST_F(WindowLoop, MouseAndFingersBecomeTouchesInDesignCoordinates) {
   }
 }
 
+TEST_F(WindowLoop, ResizedWindowKeepsTheDesignHeightAndWidensTheView) {
+  ASSERT_TRUE(loop_->launch());
+  SDL_SetWindowSize(window_->sdlWindow(), 852, 568);
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) loop_->handleEvent(e);
+  EXPECT_EQ(window_->pixelWidth(), 852);
+  EXPECT_EQ(eng::Director::getInstance()->getVisibleSize(), eng::Size(1704, 1136));
+  mouse(SDL_MOUSEBUTTONDOWN, 852, 0);  // the top-right corner
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_NEAR(seen_[0].at.x, 1704, 0.5f);
+  EXPECT_NEAR(seen_[0].at.y, 1136, 0.5f);
+}
+
 TEST_F(WindowLoop, HooksTakePointersBeforeTheGame) {
   bool blocked = true;
   std::vector<eng::Vec2> released;
