@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "platform/bridges/DesktopHost.h"
@@ -67,9 +68,16 @@ class DemoApp : public eng::Application {
       scene->addChild(status_, 5);
     }
 
-    const std::string picture = makeCardPicture();
-    for (int i = 0; i < 4 && !picture.empty(); ++i) {
-      eng::Sprite* card = eng::Sprite::create(picture);
+    // The game's own cards when its sheets are built, else a plain picture drawn here.
+    const bool sheets = eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("RES/000.plist", "RES/000.png");
+    const std::string picture = sheets ? "" : makeCardPicture();
+    const auto makeCard = [&](int i) -> eng::Sprite* {
+      if (!sheets) return picture.empty() ? nullptr : eng::Sprite::create(picture);
+      const std::string frame = "0_" + std::to_string(1 + (i * 4) % 13) + "_" + std::to_string(1 + i % 4) + ".png";
+      return eng::Sprite::createWithSpriteFrameName(frame);
+    };
+    for (int i = 0; i < 4; ++i) {
+      eng::Sprite* card = makeCard(i);
       if (card == nullptr) break;
       card->setPosition(120.0f + i * 60, 600.0f - i * 40);
       card->setRotation(-10.0f + i * 7);
@@ -78,8 +86,8 @@ class DemoApp : public eng::Application {
       card->runAction(eng::RepeatForever::create(
           eng::Sequence::create(slide, slide->clone(), nullptr)));
     }
-    if (!picture.empty()) {
-      if (eng::Sprite* flipper = eng::Sprite::create(picture)) {
+    {
+      if (eng::Sprite* flipper = makeCard(4)) {
         flipper->setPosition(visible.width / 2, 320);
         scene->addChild(flipper, 10);
         // The card flip of the game: the x scale goes through 0 and back.
