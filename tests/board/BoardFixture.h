@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/headless/HeadlessApp.h"
 
@@ -146,6 +147,11 @@ class BoardTest : public ::testing::Test {
     app_ = std::make_unique<TestApp>();
     headless_ = std::make_unique<eng::HeadlessApp>(*app_);
     if (audio() != nullptr) audio()->clear();
+    // The card pictures, when the resources have been built.
+    for (int i = 0; i < 4; ++i) {
+      std::string sheet = "RES/00" + std::to_string(i);
+      eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
+    }
   }
 
   void TearDown() override {

@@ -158,3 +158,21 @@ TEST_F(Dealing, ShufflePermutesOnlyFaceDownCards) {
 }
 
 }  // namespace board
+
+namespace board {
+
+// A picture of a game in progress for people to look at: <build>/board-in-play.png.
+TEST_F(Dealing, RendersAGameInProgress) {
+  startGame(makeDeal({{kColumnTop[2], card(1, 2)}}), DrawThree, false, true);
+  tapStock();
+  settle(0.5f);
+  tapStock();
+  settle(0.5f);
+  tapCard(card(1, 2));
+  settle();
+  EXPECT_TRUE(BoardInvariant());
+  std::string file = std::string(SOLITAIRE_BUILD_DIR) + "/board-in-play.png";
+  if (!app().renderPng(file)) GTEST_SKIP() << "no offscreen renderer";
+}
+
+}  // namespace board
