@@ -270,7 +270,7 @@ void classicFace(cairo_t* cr, const FrontStyle& s, int rank, int suit) {
 
 void bigIndexFace(cairo_t* cr, const FrontStyle& s, int rank, int suit) {
   setColor(cr, s.suit[suit]);
-  rankGlyph(cr, s.font, 26, rankText(rank), 19, 6, 32);
+  rankGlyph(cr, s.font, 26, rankText(rank), 16.5, 6, 26);  // clear of the next card in a fan (30 apart)
   cairo_fill(cr);
   fillSuit(cr, suit, 73, 19, 23);
   if (rank == 1) {
