@@ -360,6 +360,7 @@ void numManager::clear() {
   foundationSolitaireNum = 0;
   earnedCoins = 0;
   gameExp = 0;
+  settled = false;
 }
 
 void numManager::GameSceneEnd() { winLabel = nullptr; }
@@ -368,6 +369,7 @@ int numManager::currentStakeReward() const { return static_cast<int>(static_cast
 
 void numManager::foundationAddSolitaire(eng::Vec2 pos) {
   if (gameMode != GameMode_Bet) return;
+  reopenSettlement();
   const int reward = currentStakeReward();
   ++foundationSolitaireNum;
   coin_Action(pos, reward);
@@ -381,6 +383,7 @@ void numManager::foundationAddSolitaire(eng::Vec2 pos) {
 
 void numManager::foundationLoseSolitaire() {
   if (gameMode != GameMode_Bet) return;
+  reopenSettlement();
   const int reward = currentStakeReward();
   --foundationSolitaireNum;
   if (winLabel != nullptr) {
@@ -413,6 +416,47 @@ void numManager::coin_Action(eng::Vec2 pos, int n) {
     scene->addChild(coin);
     coin->runAction(fly());
   }
+}
+
+// ---------------------------------------------------------------------------------------------- settlement
+
+// A card that moves after the game was settled (a flight still landing) puts the figures back to what they were
+// before the bonus, so that the next settlement starts from the real count.
+void numManager::reopenSettlement() {
+  if (!settled) return;
+  settled = false;
+  earnedCoins = settledFromCoins;
+  gameExp = settledFromExp;
+}
+
+wininfo numManager::getWininfo() {
+  if (gameMode == GameMode_Daily) return wininfo{GameMode_Daily, 0, 0, 50};
+  if (gameMode != GameMode_Bet) return wininfo{};
+  if (settled) return settledInfo;
+  settledFromCoins = earnedCoins;
+  gameExp = static_cast<float>(curBet.exp);
+  settledFromExp = gameExp;
+  const int n = foundationSolitaireNum;
+  double factor = 1.0;
+  if (n == 52) {
+    factor = 1.5;
+  } else if (n >= 20 && n <= 51) {
+    factor = 1.2;
+  }
+  if (factor != 1.0) {
+    earnedCoins = static_cast<float>(static_cast<double>(earnedCoins) * factor);
+    gameExp = static_cast<float>(static_cast<double>(gameExp) * factor);
+  }
+  settledInfo = wininfo{GameMode_Bet, static_cast<int32_t>(earnedCoins), static_cast<int32_t>(gameExp), 0};
+  settled = true;
+  return settledInfo;
+}
+
+void numManager::updateReward(const wininfo& record) {
+  if (record.mode != GameMode_Bet && record.mode != GameMode_Daily) return;
+  if (record.coin >= 1) addCoin(record.coin);
+  if (record.exp > 0) addexp(static_cast<float>(record.exp));
+  if (record.diamond >= 1) addDiamon(record.diamond, false);
 }
 
 int numManager::getGiftReward() {

@@ -109,8 +109,11 @@ class numManager {
 
   // A bet game's bookkeeping.
   void setBetNum(int stake);
-  // Diamonds for one extra pass through the stock: the stake's price in a bet game, 20 otherwise.
+  // Diamond prices of the props: the stake's price in a bet game, a fixed one in any other game.
   int getAddflipPrice() const { return gameMode == GameMode_Bet ? curBet.addflipPrice : 20; }
+  int getUndoPrice() const { return gameMode == GameMode_Bet ? curBet.undoPrice : 10; }
+  int getfreecardPrice() const { return gameMode == GameMode_Bet ? curBet.freecardPrice : 30; }
+  int getShufflePrice() const { return gameMode == GameMode_Bet ? curBet.shufflePrice : 10; }
   void setwin_lable(eng::Node* label);
   void clear();
   void GameSceneEnd();
@@ -121,6 +124,12 @@ class numManager {
   void setEarnedCoins(float v) { earnedCoins = v; }
   float getGameExp() const { return gameExp; }
   void setGameExp(float v) { gameExp = v; }
+
+  // The settlement of the current game. Asking again before the next game (a leave-game dialog confirmed while
+  // the win dialog is up) gives the same record: the bonus is applied once per game.
+  wininfo getWininfo();
+  // Pays a record out: coins, then experience, then diamonds; nothing for a record of GameMode_None.
+  void updateReward(const wininfo& record);
 
   int getGiftReward();
   void rateorads();
@@ -158,6 +167,7 @@ class numManager {
   void finishExpAward();
   void addSpark(eng::Node* counter);
   int currentStakeReward() const;
+  void reopenSettlement();
 
   long long coin_num = 0;
   long long diamon_num = 0;
@@ -175,6 +185,11 @@ class numManager {
   float earnedCoins = 0;
   eng::Node* winLabel = nullptr;
   float gameExp = 0;
+  // The settled record of the current game and the figures it was settled from.
+  bool settled = false;
+  wininfo settledInfo;
+  float settledFromCoins = 0;
+  float settledFromExp = 0;
   std::vector<levelinfo> levelTable;
   std::vector<betinfo> betTable;
   int rateCounter = 0;
