@@ -110,7 +110,9 @@ class UndoProperty : public BoardTest {
     for (int i = 0; i < 52; ++i) deal[static_cast<size_t>(i)] = i + 1;
     std::shuffle(deal.begin(), deal.end(), rng);
     srand48(seed);
-    startGame(deal, rng() % 2 ? DrawThree : DrawOne, rng() % 2 == 0);
+    FlipMode mode = rng() % 2 ? DrawThree : DrawOne;
+    bool autoMoves = rng() % 2 == 0;
+    startGame(deal, mode, autoMoves, rng() % 2 == 0);
     Back* back = Back::getInstance();
     // The deal's own automatic moves are part of the history too; remember the board before them.
     while (back->getBackVecSize() > 0) {
