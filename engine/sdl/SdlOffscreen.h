@@ -21,6 +21,9 @@ SDL_Surface* renderToSurface(Node* root, int width, int height);
 // Writes that picture as a PNG; false with a log line on failure.
 bool renderScenePng(Scene* scene, Size frameSize, const std::string& file);
 
+// Lets go of the software renderer kept between pictures (and of its textures).
+void releaseOffscreenCanvas();
+
 // Makes renderScenePng the engine's offscreen renderer (what HeadlessApp::renderPng uses).
 void installOffscreenRenderer();
 
