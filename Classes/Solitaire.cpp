@@ -122,7 +122,10 @@ bool Solitaire::onTouchBegan(eng::Touch* touch, eng::Event*) {
     return false;
   }
   for (Solitaire* card : cards) {
-    if (card->getNumberOfRunningActions() > 0) return false;  // still flying or turning
+    if (card->getNumberOfRunningActions() > 0) {
+      eng::log("Solitaire: card %d is still moving; touch ignored", card->getIndex());
+      return false;
+    }
   }
   int z = kDragZ;
   for (Solitaire* card : cards) card->setLocalZOrder(z++);

@@ -80,7 +80,9 @@ TEST_F(CardTouch, FlyingRunRefusesTouchesUntilItLands) {
   tapCard(card(2, 1));
   advance(0.1f);
   ASSERT_FALSE(touchLocked());
+  logLines.clear();
   tapCard(card(2, 1));
+  EXPECT_EQ(logLines, std::vector<std::string>{"Solitaire: card 5 is still moving; touch ignored"});
   settle();
   EXPECT_EQ(find(card(2, 1))->getZone(), c->getTable2());
   tapCard(card(2, 1));
