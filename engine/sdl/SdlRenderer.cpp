@@ -215,9 +215,20 @@ void SdlRenderer::drawQuad(Texture* texture, Rect src, bool rotated, const Affin
   }
   // SDL's software renderer takes two triangles that make an upright rectangle for a plain copy and
   // loses a quarter turn or a mirror on the way; a fan around the centre always keeps the mapping.
+  // An upright unmirrored quad goes through SDL_RenderCopyF itself: as two triangles the software
+  // renderer sampled the wrong texels for large pictures (a 640 x 880 panel, a stretched backdrop).
   const bool plain = !rotated && world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
   if (plain) {
-    drawTexturedQuad(sdlTexture, corners, uv, toSdl(tint));
+    const float k = sdlTexture == levels->full ? 1.0f : 0.5f;  // the half level has half the pixels
+    const int x0 = static_cast<int>(std::lround(src.origin.x * k));
+    const int y0 = static_cast<int>(std::lround(src.origin.y * k));
+    const SDL_Rect from{x0, y0, static_cast<int>(std::lround((src.origin.x + src.size.width) * k)) - x0,
+                        static_cast<int>(std::lround((src.origin.y + src.size.height) * k)) - y0};
+    // corners[3] is the top-left on screen, corners[1] the bottom-right.
+    const SDL_FRect to{corners[3].x, corners[3].y, corners[1].x - corners[3].x, corners[1].y - corners[3].y};
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    SDL_RenderCopyF(renderer_, sdlTexture, &from, &to);
   } else {
     drawTexturedFan(sdlTexture, corners, uv, toSdl(tint));
   }
