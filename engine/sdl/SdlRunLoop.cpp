@@ -59,6 +59,15 @@ bool SdlRunLoop::handleEvent(const SDL_Event& event) {
           break;
       }
       return true;
+    // The same events as a phone's system sends them (SDL reports them on mobile builds).
+    case SDL_APP_DIDENTERBACKGROUND:
+      enterBackground(kMinimised);
+      return true;
+    case SDL_APP_WILLENTERFOREGROUND:
+      enterForeground(kMinimised);
+      return true;
+    case SDL_APP_TERMINATING:
+      return false;
     case SDL_KEYDOWN:
       if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
         if (hooks_.backKey) hooks_.backKey();
