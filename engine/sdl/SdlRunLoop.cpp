@@ -131,6 +131,7 @@ int SdlRunLoop::run(const RunOptions& options) {
     while (!quitRequested_ && SDL_PollEvent(&event) != 0) {
       if (!handleEvent(event)) quitRequested_ = true;
     }
+    if (!window_.isOpen()) quitRequested_ = true;  // the game closed its view
     if (quitRequested_) break;
 
     const double interval = std::max(Director::getInstance()->getAnimationInterval(), 1.0 / 240);
