@@ -174,6 +174,13 @@ TEST_F(WindowLoop, WindowEventsDriveTheLifecycleAndClosingSavesOnce) {
   EXPECT_EQ(game_->backgrounds, 2);  // the game's own save on the way out, once
 }
 
+TEST_F(WindowLoop, GameClosingItsViewEndsTheRunWithASave) {
+  ASSERT_TRUE(loop_->launch());
+  window_->end();
+  EXPECT_EQ(loop_->run(eng::sdl::RunOptions{}), 0);  // no frame limit: only the closed view ends it
+  EXPECT_EQ(game_->backgrounds, 1);
+}
+
 TEST_F(WindowLoop, WindowShowsTheSceneWithTheHooksOnTop) {
   eng::sdl::LoopHooks hooks;
   hooks.draw = [](eng::Renderer& renderer, eng::Size) {
