@@ -101,11 +101,15 @@ TEST_F(DesktopProgram, DrawsTheGameWithoutADisplay) {
 TEST_F(DesktopProgram, DrawsTheGameInARealWindowUnderXvfb) {
   if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = env_.writableDir + "xvfb.png";
-  const int status = runProgram({"timeout", "120", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kProgram,
-                                 "--data-dir", env_.writableDir + "data", "--screenshot", shot, "--after", "1.5"},
-                                // The X and GL client libraries keep a few blocks to the end; our own
-                                // code is leak-checked by the run without a display.
-                                {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  int status = -1;
+  // Parallel test programs may race xvfb-run for a free display number: a lost race is tried again.
+  for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
+    status = runProgram({"timeout", "120", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kProgram, "--data-dir",
+                         env_.writableDir + "data", "--screenshot", shot, "--after", "1.5"},
+                        // The X and GL client libraries keep a few blocks to the end; our own
+                        // code is leak-checked by the run without a display.
+                        {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  }
   ASSERT_EQ(status, 0);
   expectDrawnPicture(shot, 960, 640);
 }
