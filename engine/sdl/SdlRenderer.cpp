@@ -158,7 +158,10 @@ void SdlRenderer::drawTexturedQuad(SDL_Texture* texture, const SDL_FPoint corner
                                    SDL_Color color) {
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], color, uv[i]};
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // Split along the bottom-right to top-left diagonal: SDL's software renderer turns the pair into one
+  // scaled copy, and with the other diagonal it sampled the lower triangle of large pictures from the
+  // wrong texels.
+  static const int kIndices[6] = {0, 1, 3, 1, 2, 3};
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 

@@ -151,17 +151,19 @@ std::map<std::string, std::vector<Expect>> expectations() {
   return m;
 }
 
+void loadSheets() {
+  for (int i = 0; i < 4; ++i) {
+    char plist[32], png[32];
+    std::snprintf(plist, sizeof plist, "RES/%03d.plist", i);
+    std::snprintf(png, sizeof png, "RES/%03d.png", i);
+    eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, png);
+  }
+}
+
 class Layouts : public ::testing::Test {
  protected:
   eng::TestEnvironment env;
-  void SetUp() override {
-    for (int i = 0; i < 4; ++i) {
-      char plist[32], png[32];
-      std::snprintf(plist, sizeof plist, "RES/%03d.plist", i);
-      std::snprintf(png, sizeof png, "RES/%03d.png", i);
-      eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, png);
-    }
-  }
+  void SetUp() override { loadSheets(); }
 };
 
 TEST_F(Layouts, EveryLayoutHoldsTheNodesTheGameLooksUp) {
@@ -218,6 +220,7 @@ class ShowLayout : public eng::Application {
  public:
   explicit ShowLayout(std::string f) : file(std::move(f)) {}
   bool applicationDidFinishLaunching() override {
+    loadSheets();  // the application under test starts from a clean engine
     auto* scene = eng::Scene::create();
     auto* dir = eng::Director::getInstance();
     if (eng::Node* root = eng::LayoutLoader::load(file, dir->getVisibleSize())) scene->addChild(root);
