@@ -83,7 +83,22 @@ void drawBust(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x, do
   cairo_line_to(cr, 0.62 * w, 0.63 * h);
   cairo_curve_to(cr, 0.84 * w, 0.68 * h, 0.94 * w, 0.78 * h, 0.94 * w, h);
   cairo_close_path(cr);
-  fillOutlined(cr, robe, ink, lw);
+  setColor(cr, robe);
+  cairo_fill_preserve(cr);
+  // Brocade: a fine lattice in a darker shade of the robe, inside its outline.
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  for (double d = -h; d < w + h; d += 0.09 * w) {
+    cairo_move_to(cr, d, 0.6 * h);
+    cairo_line_to(cr, d + 0.4 * h, h);
+    cairo_move_to(cr, d, 0.6 * h);
+    cairo_line_to(cr, d - 0.4 * h, h);
+  }
+  setColor(cr, robe.darker(0.25), 0.7);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  outline(cr, ink, lw);
   cairo_rectangle(cr, 0.41 * w, 0.64 * h, 0.18 * w, 0.36 * h);
   fillOutlined(cr, band, ink, lw);
   for (int i = 0; i < 3; ++i) {
@@ -206,10 +221,11 @@ void drawBust(cairo_t* cr, const CourtInk& ink, int rank, int suit, double x, do
     fillOutlined(cr, ink.skin, ink, lw);
   }
 
-  // The suit, on the side away from the attribute.
-  double sx = rank == 13 ? 0.17 * w : 0.83 * w;
+  // The suit, on the side away from the attribute (and below the jack's feather).
+  double sx = rank == 13 ? 0.17 * w : (rank == 11 ? 0.84 * w : 0.83 * w);
+  double sy = rank == 11 ? 0.42 * h : 0.2 * h;
   setColor(cr, ink.suit[suit]);
-  fillSuit(cr, suit, sx, 0.2 * h, std::min(0.2 * w, 0.3 * h));
+  fillSuit(cr, suit, sx, sy, std::min(0.2 * w, 0.3 * h));
   cairo_restore(cr);
 }
 
