@@ -357,7 +357,10 @@ void Spawn::update(float t) {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
   auto* a = new Repeat();
-  if (!action) return finish(a, false);
+  if (!action) {
+    log("Repeat: null action");
+    return finish(a, false);
+  }
   action->retain();
   a->inner_ = action;
   a->times_ = std::max(1u, times);
@@ -451,7 +454,10 @@ void RepeatForever::step(float dt) {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
   auto* a = new EaseOut();
-  if (!action) return finish(a, false);
+  if (!action) {
+    log("EaseOut: null action");
+    return finish(a, false);
+  }
   action->retain();
   a->inner_ = action;
   a->rate_ = rate > 0 ? rate : 1;
@@ -473,7 +479,10 @@ void EaseOut::update(float t) { inner_->update(t >= 1.0f ? 1.0f : std::pow(t, 1.
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
   auto* a = new EaseIn();
-  if (!action) return finish(a, false);
+  if (!action) {
+    log("EaseIn: null action");
+    return finish(a, false);
+  }
   action->retain();
   a->inner_ = action;
   a->rate_ = rate > 0 ? rate : 1;

@@ -33,8 +33,9 @@ Affine Affine::multiply(const Affine& o) const {
 
 Affine Affine::inverse() const {
   const float det = a * d - b * c;
-  // A node scaled to zero (a card mid-flip) has no inverse: map everything to the origin.
-  if (std::fabs(det) < 1e-12f) return Affine{0, 0, 0, 0, 0, 0};
+  // A node scaled to zero (a card mid-flip) has no inverse: every point maps far outside any content box,
+  // so such a node is never hit.
+  if (std::fabs(det) < 1e-12f) return Affine{0, 0, 0, 0, -1e9f, -1e9f};
   const float inv = 1.0f / det;
   Affine r;
   r.a = d * inv;

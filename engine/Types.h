@@ -84,6 +84,7 @@ struct Affine {
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // this * o: first o, then this.
   Affine multiply(const Affine& o) const;
+  // Not invertible (a zero scale): maps every point to (-1e9, -1e9).
   Affine inverse() const;
   static const Affine IDENTITY;
 };

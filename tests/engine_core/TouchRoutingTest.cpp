@@ -169,4 +169,8 @@ TEST_F(CoreTouch, ScaledAndRotatedNodesHitInTheirOwnSpace) {
   const Vec2 back = pad->convertToWorldSpace(Vec2(40, 10));
   EXPECT_NEAR(back.x, 360, 1e-3);
   EXPECT_NEAR(back.y, 310, 1e-3);
+  // Mid-flip (no width at all) it covers nothing.
+  pad->setRotation(0);
+  pad->setScaleX(0);
+  EXPECT_FALSE(Rect(0, 0, 100, 100).containsPoint(pad->convertToNodeSpace(Vec2(400, 300))));
 }
