@@ -6,11 +6,9 @@
 #include <sstream>
 
 #include "engine/Application.h"
-#include "engine/AudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Host.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -131,12 +129,10 @@ bool HeadlessApp::renderPng(const std::string& file) const {
 }
 
 namespace {
-// Everything a test may have changed in the engine's singletons, back to a clean start.
+// Everything a test may have changed in the engine's singletons, back to a clean start (the director's
+// reset covers the services too; host methods are the desktop host's registry).
 void resetEngine() {
   Director::getInstance()->reset();
-  KeyValueStore::getInstance()->close();
-  FileUtils::getInstance()->reset();
-  AudioPlayer::setInstance(nullptr);
   host::clearMethods();
 }
 }  // namespace

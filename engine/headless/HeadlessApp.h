@@ -57,8 +57,8 @@ class HeadlessApp {
 };
 
 // A clean engine for one test: a fresh temporary writable directory (removed afterwards), the resource
-// root from $SOLITAIRE_RESOURCE_ROOT, and before and after: the director reset, the store closed, the
-// file utilities' defaults, a fresh null audio player and no host methods.
+// root from $SOLITAIRE_RESOURCE_ROOT, and before and after: the director reset (which resets the services:
+// store closed, file utilities' defaults, a fresh null audio player) and no host methods.
 struct TestEnvironment {
   TestEnvironment();
   ~TestEnvironment();
