@@ -13,4 +13,5 @@ class levelup : public eng::Layer {
  private:
   int coins_ = 0;
   int diamonds_ = 0;
+  bool collected_ = false;
 };
