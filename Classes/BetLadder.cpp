@@ -31,20 +31,16 @@ BetDeal dealForStake(SeleteBet& bet, alpha& generator, int stake, FlipMode mode)
     return result;
 }
 
-}  // namespace BetLadder
-
-namespace Start {
-
-int addBet(int stake) {
-    const int tier = BetLadder::tierOf(stake);
-    if (tier < 0 || tier + 1 >= static_cast<int>(BetLadder::kStakes.size())) return 0;
-    return BetLadder::kStakes[static_cast<size_t>(tier + 1)];
+int nextStake(int stake) {
+    const int tier = tierOf(stake);
+    if (tier < 0 || tier + 1 >= static_cast<int>(kStakes.size())) return 0;
+    return kStakes[static_cast<size_t>(tier + 1)];
 }
 
-int loseBet(int stake) {
-    const int tier = BetLadder::tierOf(stake);
+int previousStake(int stake) {
+    const int tier = tierOf(stake);
     if (tier <= 0) return 0;
-    return BetLadder::kStakes[static_cast<size_t>(tier - 1)];
+    return kStakes[static_cast<size_t>(tier - 1)];
 }
 
-}  // namespace Start
+}  // namespace BetLadder

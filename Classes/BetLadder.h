@@ -1,7 +1,6 @@
 #pragma once
 // The ladder of stakes and the bet game's deal: draw the stake's band, then deal until a deal scores
-// inside it. The two ladder steps belong to the home screen's class; until it exists they live here
-// under its name, so that callers already write Start::addBet and Start::loseBet.
+// inside it. The home screen's Start::addBet and Start::loseBet step along this ladder.
 
 #include "CardTypes.h"
 #include "SeleteBet.h"
@@ -17,6 +16,8 @@ inline constexpr std::array<int, 17> kStakes = {500,    1500,    4000,    7000, 
                                                 1500000, 2500000, 4000000, 7000000, 10000000};
 
 bool isStake(int value);
+int nextStake(int stake);      // the next tier up; 0 at the top and for a value that is not a tier
+int previousStake(int stake);  // the next tier down; 0 at the bottom and for a value that is not a tier
 
 // What the home screen's play action needs to open a bet game, and the figures reported with it.
 struct BetDeal {
@@ -32,10 +33,3 @@ struct BetDeal {
 BetDeal dealForStake(SeleteBet& bet, alpha& generator, int stake, FlipMode mode);
 
 }  // namespace BetLadder
-
-namespace Start {
-
-int addBet(int stake);   // the next tier up; 0 at the top and for a value that is not a tier
-int loseBet(int stake);  // the next tier down; 0 at the bottom and for a value that is not a tier
-
-}  // namespace Start

@@ -6,7 +6,7 @@
 
 // One call that reached the analytics layer.
 struct AnalyticsRecord {
-  std::string kind;   // "start", "event", "userLevel" or "use"
+  std::string kind;   // "start", "event", "userLevel", "use", "background" or "foreground"
   std::string id;     // the event id, or the item of "use"
   std::string label;  // the event label, or the channel of "start"
   bool hasLabel = false;

@@ -137,6 +137,18 @@ void MobClickCpp::use(const char* item, int amount, double price) {
   send(r);
 }
 
+void MobClickCpp::applicationDidEnterBackground() {
+  AnalyticsRecord r;
+  r.kind = "background";
+  send(r);
+}
+
+void MobClickCpp::applicationWillEnterForeground() {
+  AnalyticsRecord r;
+  r.kind = "foreground";
+  send(r);
+}
+
 void MobClickCpp::mainloop(float dt) {
   if (session().started && dt > 0) session().seconds += dt;
 }

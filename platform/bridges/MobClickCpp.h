@@ -14,6 +14,9 @@ class MobClickCpp {
   static void event(const char* eventId, std::map<std::string, std::string>* attributes, int counter = 0);
   static void setUserLevel(int level);
   static void use(const char* item, int amount, double price);
+  // The app left the screen or came back to it: recorded, so that a session's pauses show in the log.
+  static void applicationDidEnterBackground();
+  static void applicationWillEnterForeground();
   // Advances the session clock; called every frame once the main loop glue is installed.
   static void mainloop(float dt);
 

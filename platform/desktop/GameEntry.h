@@ -1,6 +1,6 @@
 #pragma once
-// The desktop program's way to the game: it makes the application through this function. The game
-// defines it; until it does, a small demo scene stands in (DemoApp.cpp, a weak definition).
+// The desktop program's way to the game: it makes the application through this function
+// (GameEntry.cpp), which also wires the host's native callbacks to the game.
 #include <memory>
 
 #include "engine/Application.h"

@@ -4,6 +4,7 @@
 #include "DealCheck.h"
 #include "ReferencePlayout.h"
 #include "SeleteBet.h"
+#include "Start.h"
 #include "alpha.h"
 
 #include <gtest/gtest.h>

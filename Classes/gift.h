@@ -1,0 +1,20 @@
+#pragma once
+// The home screen's timed gift. For now it only gives the layout's "gift" node its place on the
+// home screen; the countdown and the reward are still to come.
+#include "engine/Node.h"
+
+class gift : public eng::Node {
+ public:
+  // The layout node it stands for; null when the layout has none.
+  static gift* create(eng::Node* node);
+  bool init(eng::Node* node);
+  ~gift() override;
+
+  eng::Node* getNode() const { return node_; }
+
+ protected:
+  gift() = default;
+
+ private:
+  eng::Node* node_ = nullptr;  // held
+};
