@@ -21,7 +21,11 @@
 #include "Notice.h"
 #include "Solitaire.h"
 #include "Table.h"
+#include "Store.h"
+#include "Video.h"
 #include "Waste.h"
+#include "ads.h"
+#include "gift.h"
 #include "iNotice.h"
 #include "numManager.h"
 
@@ -902,4 +906,26 @@ void Command::destory() {
   nomoreMovesNotice_ = true;
   // A game left while the table was locked must not leave the next screen deaf to touches.
   setTouchLocked(false);
+}
+
+// ---- app-wide events ---------------------------------------------------------------------------
+
+void Command::saveData() {
+  if (gift_ != nullptr) gift_->save();
+  if (store_ != nullptr) store_->save();
+  if (video_ != nullptr) video_->save();
+}
+
+void Command::updateData() {
+  if (gift_ != nullptr) gift_->update();
+  if (store_ != nullptr) store_->update();
+  if (video_ != nullptr) video_->update();
+}
+
+void Command::updateVideo() {
+  if (video_ != nullptr) video_->update();
+}
+
+void Command::refreshAds() {
+  if (ADS_ != nullptr) ADS_->refresh();
 }

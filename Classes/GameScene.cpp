@@ -1,29 +1,70 @@
 #include "GameScene.h"
 
+#include <cstdio>
+
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
+#include "Back.h"
 #include "Command.h"
 #include "DataManager.h"
 #include "Flips.h"
 #include "Foundation.h"
 #include "Hand.h"
 #include "IButton.h"
+#include "InfoHelper.h"
 #include "Notice.h"
+#include "Prop.h"
+#include "SDKManager.h"
 #include "Solitaire.h"
+#include "Store.h"
 #include "Table.h"
 #include "Waste.h"
+#include "exit.h"
+#include "exit_notice.h"
+#include "setting.h"
+#include "unlockAutoCollect.h"
+#include "win.h"
 
 namespace {
 const int kPileZ[GameScene::kPiles] = {1, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
 constexpr int kUiZ = 900;
 constexpr int kAddFlipZ = 809;
 constexpr int kCollectZ = 901;
+constexpr int kDialogZ = 902;
+constexpr int kUnlockZ = 903;
+constexpr int kStoreZ = 910;
+constexpr int kExitNoticeZ = 90;
+constexpr int kUnlockLevel = 4;
+constexpr float kSolvedSeconds = 5.0f;
+constexpr float kNoMovesSeconds = 2.0f;
+
+template <class T>
+T* findIn(eng::Node* root, const char* name) {
+  auto* node = root != nullptr ? dynamic_cast<T*>(root->findChild(name)) : nullptr;
+  if (node == nullptr) eng::log("GameScene: the table layout has no usable node \"%s\"", name);
+  return node;
+}
+
+// A daily game's description is its date as year-month-day; the header shows day/month/year.
+std::string headerDate(const std::string& info) {
+  int year = 0, month = 0, day = 0;
+  if (std::sscanf(info.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
+    eng::log("GameScene: \"%s\" is not a date; the header stays empty", info.c_str());
+    return "";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", day, month, year);
+  return text;
+}
 }  // namespace
 
 const char* const GameScene::kPileNodes[GameScene::kPiles] = {"foun1", "foun2", "foun3", "foun4", "tab1",
@@ -33,10 +74,12 @@ const char* const GameScene::kPileNodes[GameScene::kPiles] = {"foun1", "foun2", 
 GameScene::GameScene() {
   isLeft_ = DataManager::getInstance()->getisLeft();
   Command::getInstance()->setGameScene(this);
+  SDKManager::getInstance()->disenableKeyback();
 }
 
 GameScene::~GameScene() {
   AudioEngine::getInstance()->stopMusic();
+  InfoHelper::getInstance()->GameEnd();
   numManager::getInstance()->GameSceneEnd();
   Command* command = Command::getInstance();
   if (command->getGameScene() == this) command->setGameScene(nullptr);
@@ -61,15 +104,22 @@ GameScene* GameScene::create(int* deal, GameMode mode, const std::string& info, 
   return nullptr;
 }
 
-bool GameScene::init(int* deal, GameMode mode, const std::string&, int bet) {
+bool GameScene::init(int* deal, GameMode mode, const std::string& info, int bet) {
   if (!eng::Layer::init()) return false;
   mode_ = mode;
+  info_ = info;
+  InfoHelper* analytics = InfoHelper::getInstance();
   if (mode == GameMode_Daily) {
     AudioEngine::getInstance()->enterDaily();
+    analytics->Daily_Enter(info);
+    analytics->GameStart(GameMode_Daily, 0);
   } else {
     AudioEngine::getInstance()->enterBet();
+    analytics->Bet_play(bet);
+    analytics->GameStart(GameMode_Bet, bet);
   }
   numManager::getInstance()->setGameMode(mode);
+  analytics->setUserInfo();
   initUI();
   initModeUI(bet);
   initProp();
@@ -86,27 +136,60 @@ void GameScene::initUI() {
   }
   addChild(uiRoot_, kUiZ);
   Command* command = Command::getInstance();
-  if (auto* collect = dynamic_cast<eng::ui::Widget*>(uiRoot_->findChild("Collect"))) {
+  AudioEngine* sound = AudioEngine::getInstance();
+
+  if (auto* hint = findIn<eng::ui::Widget>(uiRoot_, "notice")) {
+    if (mode_ == GameMode_Daily) hint->setVisible(false);
+    hint->setBright(DataManager::getInstance()->getisAutoHint());
+    hint->addClickEventListener([this, hint, sound](eng::Ref*) {
+      sound->button_ok();
+      const bool on = !hint->isBright();
+      hint->setBright(on);
+      if (notice_ != nullptr) {
+        notice_->setSwitch(on);
+        if (on) notice_->startNotice();
+        else notice_->stopNotice();
+      }
+      DataManager::getInstance()->setisAutoHint(on);
+    });
+  }
+  if (auto* settings = findIn<eng::ui::Widget>(uiRoot_, "setting")) {
+    settings->addClickEventListener([this, sound](eng::Ref*) {
+      sound->button_ok();
+      const bool withAutoCollect = DataManager::getInstance()->getUnlockAutoCollect() && mode_ != GameMode_Daily;
+      if (setting* dialog = setting::create(withAutoCollect)) uiRoot_->addChild(dialog, kDialogZ);
+    });
+  }
+  if (auto* leave = findIn<eng::ui::Widget>(uiRoot_, "exit")) {
+    leave->addClickEventListener([this, sound](eng::Ref*) {
+      sound->button_ok();
+      if (auto* dialog = exit::create()) uiRoot_->addChild(dialog, kDialogZ);
+    });
+  }
+  if (auto* collect = findIn<eng::ui::Widget>(uiRoot_, "Collect")) {
     collect->setLocalZOrder(kCollectZ);
     command->setCollectbtn(collect);
     collect->addClickEventListener([this](eng::Ref*) { onCollect(); });
   }
-  if (eng::Node* addFlip = uiRoot_->findChild("add_flip")) {
+  if (eng::Node* addFlip = findIn<eng::Node>(uiRoot_, "add_flip")) {
     addFlip->setLocalZOrder(kUiZ);
     if (IButton* button = IButton::create(addFlip)) {
       addChild(button, kAddFlipZ);
       button->hide();
-      button->addClickEvent([] {
+      button->addClickEvent([this] {
         numManager* economy = numManager::getInstance();
         if (economy->loseDiamon(economy->getAddflipPrice())) {
           AudioEngine::getInstance()->button_prop();
           Command::getInstance()->more_flip();
+          InfoHelper::getInstance()->flipBuy();
+        } else if (Store* store = Store::create()) {
+          addChild(store, kStoreZ);
         }
       });
       command->setAddFlipBtn(button);
     }
   }
-  solved_ = uiRoot_->findChild("solved");
+  solved_ = findIn<eng::Node>(uiRoot_, "solved");
 }
 
 void GameScene::onCollect() {
@@ -118,9 +201,47 @@ void GameScene::onCollect() {
   command->Collect();
 }
 
-void GameScene::initModeUI(int) {}
+void GameScene::initModeUI(int bet) {
+  const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+  numManager* economy = numManager::getInstance();
+  const bool daily = mode_ == GameMode_Daily;
+  if (eng::Sprite* felt = eng::Sprite::createWithSpriteFrameName(daily ? "8-beijing.png" : "8-beijing2.png")) {
+    felt->setPosition(visible.width / 2, visible.height / 2);
+    addChild(felt, 0);
+  }
+  if (daily) {
+    economy->setGameMode(GameMode_Daily);
+    eng::Node* dateImage = findIn<eng::Node>(uiRoot_, "date_image");
+    if (dateImage == nullptr) return;
+    dateImage->setVisible(true);
+    if (eng::Node* dateText = findIn<eng::Node>(dateImage, "date_text")) {
+      numManager::setNodeText(dateText, headerDate(info_));
+      dateText->setVisible(true);
+    }
+    return;
+  }
+  economy->setGameMode(GameMode_Bet);
+  economy->setBetNum(bet);
+  if (eng::Node* betImage = findIn<eng::Node>(uiRoot_, "bet_image")) {
+    numManager::setNodeText(findIn<eng::Node>(betImage, "bet_num_text"), numManager::format_thousands_separator(bet));
+    betImage->setVisible(true);
+  }
+  if (eng::Node* winImage = findIn<eng::Node>(uiRoot_, "win_image")) {
+    winImage->setVisible(true);
+    economy->setwin_lable(findIn<eng::Node>(winImage, "win_num_text"));
+  }
+}
 
-void GameScene::initProp() {}
+void GameScene::initProp() {
+  const std::pair<const char*, prop_purchase_type> props[] = {
+      {"freecard", prop_freecard}, {"shuffle", prop_shuffle}, {"revoke", prop_undo}};
+  for (const auto& [name, type] : props) {
+    Prop* prop = Prop::create(findIn<eng::Node>(uiRoot_, name), type);
+    if (prop == nullptr) continue;
+    addChild(prop);
+    if (type == prop_undo) Back::getInstance()->setBackBtn(prop);
+  }
+}
 
 void GameScene::createPiles(const eng::Vec2 anchors[kPiles]) {
   Command* c = Command::getInstance();
@@ -212,19 +333,42 @@ void GameScene::initnotice() {
 void GameScene::showSolved() {
   if (solved_ == nullptr) return;
   solved_->setVisible(true);
-  solved_->runAction(eng::Sequence::create(eng::DelayTime::create(5.0f), eng::Hide::create(), nullptr));
+  solved_->runAction(eng::Sequence::create(eng::DelayTime::create(kSolvedSeconds), eng::Hide::create(), nullptr));
 }
 
 void GameScene::showNomoreMoves() {
   eng::Node* banner = uiRoot_ != nullptr ? uiRoot_->findChild("nomoremoves") : nullptr;
   if (banner == nullptr) return;
   banner->setVisible(true);
-  banner->runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Hide::create(), nullptr));
+  banner->runAction(eng::Sequence::create(eng::DelayTime::create(kNoMovesSeconds), eng::Hide::create(), nullptr));
+  DataManager* store = DataManager::getInstance();
+  if (store->getFirstExitNotice()) return;
+  // Shown once per installation: the flag is set now, not when the notice opens.
+  store->setFirstExitNotice();
+  banner->runAction(eng::Sequence::create(eng::DelayTime::create(kNoMovesSeconds), eng::CallFunc::create([] {
+                                            eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+                                            if (scene == nullptr) return;
+                                            if (exit_notice* notice = exit_notice::create()) {
+                                              scene->addChild(notice, kExitNoticeZ);
+                                            }
+                                          }),
+                                          nullptr));
 }
 
-void GameScene::win() {}
+void GameScene::win() {
+  if (::win* dialog = ::win::create(numManager::getInstance()->getWininfo())) addChild(dialog, kDialogZ);
+}
 
-void GameScene::canUnlockAtoCollect() {}
+void GameScene::canUnlockAtoCollect() {
+  DataManager* store = DataManager::getInstance();
+  if (mode_ == GameMode_Daily || store->getUnlockAutoCollect()) return;
+  if (numManager::getInstance()->getLevelNum() < kUnlockLevel) return;
+  AudioEngine::getInstance()->button_ok();
+  if (uiRoot_ != nullptr) {
+    if (unlockAutoCollect* dialog = unlockAutoCollect::create()) uiRoot_->addChild(dialog, kUnlockZ);
+  }
+  store->setUnlockAutoCollect(true);
+}
 
 void GameScene::changeHandMode() {
   isLeft_ = !isLeft_;

@@ -1,6 +1,7 @@
 #pragma once
-// The screen on which one game is played: builds the piles and the cards from a deal, hands them
-// to the controller, and shows what the controller asks for (banners, the win).
+// The screen on which one game is played: the table's buttons and the header of its mode (stake and
+// winnings, or the daily date), the props, the piles and the cards of the deal handed to the
+// controller, and what the controller asks for (banners, the win dialog, the auto-collect unlock).
 #include <string>
 
 #include "engine/Layer.h"
@@ -50,4 +51,5 @@ class GameScene : public eng::Layer {
   GameMode mode_ = GameMode_Bet;
   eng::Node* pileNodes_[kPiles] = {};
   eng::Node* uiRoot_ = nullptr;
+  std::string info_;  // the deal's description; a daily game's date
 };

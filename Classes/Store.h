@@ -10,6 +10,10 @@ class Store : public eng::Layer {
   ~Store() override;
 
   void close();
+  // Writes the counters to the store and reads them back (background, foreground, store hand-over);
+  // the store keeps no counters yet, so both leave everything as it is.
+  void save() {}
+  void update() {}
 
  protected:
   Store();

@@ -11,6 +11,10 @@ class Video : public eng::Node {
   ~Video() override;
 
   eng::Node* getNode() const { return node_; }
+  // Writes the counters to the store and reads them back (background, foreground, store hand-over);
+  // the video entry keeps no counters yet, so both leave everything as it is.
+  void save() {}
+  void update() {}
 
  protected:
   Video() = default;

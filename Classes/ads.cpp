@@ -63,3 +63,7 @@ void ads::updatePoint(int i) {
   }
   currentPage_ = i;
 }
+
+void ads::refresh() {
+  if (page_ != nullptr) page_->setCurrentPageIndex(currentPage_);
+}

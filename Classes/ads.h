@@ -22,6 +22,8 @@ class ads : public eng::Layer {
   // Marks dot i (0..3) as the current page; any other value changes nothing.
   void updatePoint(int i);
   int getCurrentPage() const { return currentPage_; }
+  // Shows the current page again after the host covered the game.
+  void refresh();
 
  protected:
   ads();

@@ -11,6 +11,10 @@ class gift : public eng::Node {
   ~gift() override;
 
   eng::Node* getNode() const { return node_; }
+  // Writes the counters to the store and reads them back (background, foreground, store hand-over);
+  // the gift keeps no counters yet, so both leave everything as it is.
+  void save() {}
+  void update() {}
 
  protected:
   gift() = default;
