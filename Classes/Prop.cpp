@@ -1,9 +1,17 @@
 #include "Prop.h"
 
-#include "engine/Log.h"
+#include <cstdio>
 
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/Touch.h"
+#include "engine/TouchListener.h"
+
+#include "AudioEngine.h"
 #include "Back.h"
 #include "Command.h"
+#include "numManager.h"
+#include "prop_purchase.h"
 
 Prop* Prop::create(eng::Node* node, prop_purchase_type type) {
   auto* prop = new Prop();
@@ -15,43 +23,125 @@ Prop* Prop::create(eng::Node* node, prop_purchase_type type) {
   return nullptr;
 }
 
+Prop::~Prop() {
+  if (node_ != nullptr) node_->release();
+}
+
 bool Prop::init(eng::Node* node, prop_purchase_type type) {
   if (!eng::Sprite::init()) return false;
-  node_ = node;
+  if (type < prop_shuffle || type > prop_undo) {
+    eng::log("Prop: no table prop of type %d", static_cast<int>(type));
+    return false;
+  }
   type_ = type;
+  freeNum_ = type == prop_undo ? kFreeUndos : 0;
+  node_ = node;
   if (node_ != nullptr) {
+    node_->retain();  // the layout may drop the node before the table lets the prop go
     setContentSize(node_->getContentSize());
     setPosition(node_->getPosition());
+    hong_ = node_->findChild("hong");
+    add_ = node_->findChild("add");
+    if (hong_ != nullptr) numText_ = hong_->findChild("prop_num");
+    if (hong_ == nullptr || add_ == nullptr || numText_ == nullptr)
+      eng::log("Prop: layout node \"%s\" lacks \"hong\", \"add\" or \"hong/prop_num\"", node_->getName().c_str());
   }
+  showCount();
   listener_ = eng::TouchListener::create();
   listener_->setSwallowTouches(true);
   listener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-  listener_->onTouchEnded = [this](eng::Touch*, eng::Event*) { click(); };
+  listener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
   addTouchListener(listener_);
   return true;
 }
 
+void Prop::showCount() {
+  const bool left = freeNum_ > 0;
+  if (hong_ != nullptr) hong_->setVisible(left);
+  if (add_ != nullptr) add_->setVisible(!left);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", freeNum_);
+  numManager::setNodeText(numText_, buf);
+}
+
+bool Prop::onTouchBegan(eng::Touch* touch, eng::Event*) {
+  eng::Node* target = node_ != nullptr ? node_ : this;
+  const eng::Vec2 local = target->convertToNodeSpace(touch->getLocation());
+  const eng::Rect area{eng::Vec2{0, 0}, target->getContentSize()};
+  // A bounce still running means the last touch has not settled yet.
+  if (!area.containsPoint(local) || target->getNumberOfRunningActions() > 0) return false;
+  target->runAction(eng::ScaleTo::create(0.05f, 1.2f));
+  return true;
+}
+
+void Prop::onTouchEnded(eng::Touch*, eng::Event*) {
+  eng::Node* target = node_ != nullptr ? node_ : this;
+  target->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
+                                          eng::ScaleTo::create(0.05f, 1.0f), nullptr));
+  click();
+}
+
 void Prop::click() {
   switch (type_) {
-    case prop_undo:
-      Back::getInstance()->back();
-      break;
     case prop_shuffle:
-      Command::getInstance()->shuffle();
+      shuffleEvent();
+      break;
+    case prop_freecard:
+      freeEvent();
+      break;
+    case prop_undo:
+      UndoEvent();
       break;
     default:
-      eng::log("Prop: prop %d has no action yet", static_cast<int>(type_));
       break;
   }
+}
+
+bool Prop::useFree() {
+  if (freeNum_ <= 0) return false;
+  --freeNum_;
+  showCount();
+  return true;
+}
+
+void Prop::openPurchase() {
+  AudioEngine::getInstance()->button_ok();
+  eng::Node* parent = getParent();
+  if (parent == nullptr) {
+    eng::log("Prop: prop %d is not on a table, no purchase dialog", static_cast<int>(type_));
+    return;
+  }
+  if (prop_purchase* dialog = prop_purchase::create(type_)) parent->addChild(dialog, kPurchaseZ);
+}
+
+void Prop::UndoEvent() {
+  if (useFree()) {
+    Back::getInstance()->back();
+    AudioEngine::getInstance()->button_prop();
+    return;
+  }
+  if (Back::getInstance()->getBackVecSize() == 0) return;  // nothing to take back: nothing to sell
+  openPurchase();
+}
+
+void Prop::freeEvent() {
+  if (useFree()) {
+    Command::getInstance()->free_card();
+    AudioEngine::getInstance()->button_prop();
+    return;
+  }
+  openPurchase();
+}
+
+void Prop::shuffleEvent() {
+  if (useFree()) {
+    Command::getInstance()->shuffle();
+    AudioEngine::getInstance()->button_prop();
+    return;
+  }
+  openPurchase();
 }
 
 void Prop::setEnable(bool enabled) { listener_->setEnabled(enabled); }
 
 bool Prop::isEnable() const { return listener_->isEnabled(); }
-
-bool Prop::onTouchBegan(eng::Touch* touch, eng::Event*) {
-  eng::Node* target = node_ != nullptr ? node_ : this;
-  eng::Vec2 local = target->convertToNodeSpace(touch->getLocation());
-  eng::Size size = target->getContentSize();
-  return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}

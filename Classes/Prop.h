@@ -1,10 +1,15 @@
 #pragma once
-// A prop button of the table (shuffle, free card, undo) laid over its layout node.
+// A prop button of the table (shuffle, free card, undo) laid over its layout node: a few free uses per game,
+// counted on a badge, then one purchase dialog per touch.
 #include <cstdint>
 
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
-#include "engine/TouchListener.h"
+
+namespace eng {
+class Event;
+class Touch;
+class TouchListener;
+}  // namespace eng
 
 enum prop_purchase_type : int32_t {
   prop_shuffle = 0,
@@ -15,18 +20,38 @@ enum prop_purchase_type : int32_t {
 
 class Prop : public eng::Sprite {
  public:
+  // Undo comes with ten free uses per game, the free card and the shuffle with none.
+  static constexpr int32_t kFreeUndos = 10;
+  // Drawing order of the purchase dialog over the table.
+  static constexpr int kPurchaseZ = 905;
+
   static Prop* create(eng::Node* node, prop_purchase_type type);
   bool init(eng::Node* node, prop_purchase_type type);
+  ~Prop() override;
 
   void click();
+  void UndoEvent();
+  void freeEvent();
+  void shuffleEvent();
   void setEnable(bool enabled);
   bool isEnable() const;
+
   prop_purchase_type getType() const { return type_; }
+  int32_t getFreeNum() const { return freeNum_; }
 
  private:
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  // Spends a free use when one is left (true), after which the caller performs the prop.
+  bool useFree();
+  void showCount();
+  void openPurchase();
 
-  eng::Node* node_ = nullptr;
+  int32_t freeNum_ = 0;
   eng::TouchListener* listener_ = nullptr;
+  eng::Node* numText_ = nullptr;  // "hong"/"prop_num"
   prop_purchase_type type_ = prop_shuffle;
+  eng::Node* hong_ = nullptr;  // the badge, shown while free uses are left
+  eng::Node* add_ = nullptr;   // the plus mark, shown when none are left
+  eng::Node* node_ = nullptr;  // the layout node, retained
 };
