@@ -15,6 +15,7 @@
 #include "AudioEngine.h"
 #include "Back.h"
 #include "Command.h"
+#include "DailyControl.h"
 #include "DataManager.h"
 #include "Flips.h"
 #include "Foundation.h"
@@ -54,15 +55,10 @@ T* findIn(eng::Node* root, const char* name) {
   return node;
 }
 
-// A daily game's description is its date as year-month-day; the header shows day/month/year.
-std::string headerDate(const std::string& info) {
-  int year = 0, month = 0, day = 0;
-  if (std::sscanf(info.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
-    eng::log("GameScene: \"%s\" is not a date; the header stays empty", info.c_str());
-    return "";
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", day, month, year);
+// The header shows the selected day as day/month/year.
+std::string headerDate(const YMD& date) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.day, date.month, date.year);
   return text;
 }
 }  // namespace
@@ -107,7 +103,6 @@ GameScene* GameScene::create(int* deal, GameMode mode, const std::string& info, 
 bool GameScene::init(int* deal, GameMode mode, const std::string& info, int bet) {
   if (!eng::Layer::init()) return false;
   mode_ = mode;
-  info_ = info;
   InfoHelper* analytics = InfoHelper::getInstance();
   if (mode == GameMode_Daily) {
     AudioEngine::getInstance()->enterDaily();
@@ -215,7 +210,7 @@ void GameScene::initModeUI(int bet) {
     if (dateImage == nullptr) return;
     dateImage->setVisible(true);
     if (eng::Node* dateText = findIn<eng::Node>(dateImage, "date_text")) {
-      numManager::setNodeText(dateText, headerDate(info_));
+      numManager::setNodeText(dateText, headerDate(DailyControl::getInstance()->getCurSelYMD()));
       dateText->setVisible(true);
     }
     return;

@@ -51,5 +51,4 @@ class GameScene : public eng::Layer {
   GameMode mode_ = GameMode_Bet;
   eng::Node* pileNodes_[kPiles] = {};
   eng::Node* uiRoot_ = nullptr;
-  std::string info_;  // the deal's description; a daily game's date
 };

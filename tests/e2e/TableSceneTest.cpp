@@ -1,0 +1,112 @@
+// The table scene's own behaviour around the game: the daily header and what a daily game leaves out,
+// the extra pass that the diamonds do not cover, and the one-time auto-collect unlock.
+#include "GameFixture.h"
+#include "TablePlayer.h"
+
+#include "DailyControl.h"
+#include "Flips.h"
+#include "IButton.h"
+#include "Store.h"
+#include "setting.h"
+#include "unlockAutoCollect.h"
+
+namespace e2e {
+namespace {
+
+class TableScene : public GameTest {
+ protected:
+  template <class T>
+  T* inTable() const {
+    std::vector<eng::Node*> todo{running<GameScene>()};
+    while (!todo.empty()) {
+      eng::Node* n = todo.back();
+      todo.pop_back();
+      if (n == nullptr) continue;
+      if (auto* hit = dynamic_cast<T*>(n)) return hit;
+      for (eng::Node* c : n->getChildren()) todo.push_back(c);
+    }
+    return nullptr;
+  }
+  void playBet(long seed, bool drawOne) {
+    if (drawOne) tapNode("flip_1");
+    Start::setNextDealSeed(seed);
+    tapNode("play");
+    ASSERT_NE(running<GameScene>(), nullptr);
+    app().advance(3.0f);
+  }
+};
+
+TEST_F(TableScene, DailyGameShowsTheDateHidesTheHintAndNeverOffersAutoCollect) {
+  DataManager::getInstance()->setUnlockAutoCollect(true);
+  DailyControl::getInstance()->selectDay({2026, 3, 7});
+  int deal[52];
+  for (int i = 0; i < 52; ++i) deal[i] = 52 - i;
+  Command::getInstance()->setFlipMode(DrawThree);
+  eng::Director::getInstance()->replaceScene(GameScene::createScene(deal, GameMode_Daily, "2026-03-07", 0));
+  app().step();
+  app().advance(3.0f);
+
+  EXPECT_EQ(numManager::getInstance()->getGameMode(), GameMode_Daily);
+  EXPECT_FALSE(visible("notice"));
+  EXPECT_TRUE(visible("date_image"));
+  EXPECT_EQ(text("date_text"), "07/03/2026");
+  EXPECT_FALSE(visible("bet_image"));
+  EXPECT_FALSE(visible("win_image"));
+
+  tapNode("setting");
+  ASSERT_NE(inTable<setting>(), nullptr);
+  EXPECT_EQ(find("autocollect"), nullptr) << "the daily settings have no auto-collect row";
+  DailyControl::resetInstance();
+}
+
+TEST_F(TableScene, ExtraPassWithoutTheDiamondsOpensTheStoreAndLeavesTheTableAlone) {
+  playBet(38, true);  // draw-one: no free pass, and a dead end once the stock is drawn through
+  TablePlayer player(app());
+  while (!Command::getInstance()->getWaste()->empty()) player.perform(Move{Move::Draw});
+  IButton* extraPass = Command::getInstance()->getAddFlipBtn();
+  ASSERT_TRUE(extraPass != nullptr && extraPass->getVisi()) << "the dead end offers an extra pass";
+  EXPECT_EQ(text("diamon_text"), std::to_string(numManager::getInstance()->getAddflipPrice()));
+
+  numManager::getInstance()->setdiamon_num(numManager::getInstance()->getAddflipPrice() - 1);
+  const std::string before = readBoard(0).key();
+  tapNode("add_flip");
+  app().advance(1.0f);
+  EXPECT_NE(inTable<Store>(), nullptr);
+  EXPECT_EQ(readBoard(0).key(), before);
+  EXPECT_EQ(numManager::getInstance()->getdiamon_num(), numManager::getInstance()->getAddflipPrice() - 1);
+
+  // With the price exactly there the pass is bought: the drawn cards go back to the stock.
+  inTable<Store>()->close();
+  numManager::getInstance()->setdiamon_num(numManager::getInstance()->getAddflipPrice());
+  tapNode("add_flip");
+  player.settle();
+  EXPECT_EQ(numManager::getInstance()->getdiamon_num(), 0);
+  EXPECT_TRUE(Command::getInstance()->getHand()->empty());
+  EXPECT_EQ(Command::getInstance()->getWaste()->size(), 24u);
+}
+
+TEST_F(TableScene, ReachingLevelFourUnlocksAutoCollectOnceAtTheEndOfADeal) {
+  DataManager::getInstance()->setLevelnum(3);
+  restart();
+  playBet(12, false);
+  EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr) << "level 3 is too low";
+  EXPECT_FALSE(DataManager::getInstance()->getUnlockAutoCollect());
+
+  DataManager::getInstance()->setLevelnum(4);
+  restart();
+  playBet(12, false);
+  ASSERT_NE(inTable<unlockAutoCollect>(), nullptr);
+  EXPECT_TRUE(DataManager::getInstance()->getUnlockAutoCollect());
+  app().advance(2.5f);  // the title flies through, then the question pops in
+  tapNode("yes");
+  EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr);
+  EXPECT_TRUE(Command::getInstance()->getisautoFoundation());
+  EXPECT_TRUE(DataManager::getInstance()->getisAutoCollect());
+
+  restart();
+  playBet(12, false);
+  EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr) << "shown once per installation";
+}
+
+}  // namespace
+}  // namespace e2e
