@@ -1,9 +1,11 @@
-// A bet game from launch to the win: a fresh install at home, "play" pays the stake and deals, and the
-// game is played to the end by taps and drags until the win dialog holds the settlement.
+// A bet game from launch to payout: a fresh install at home, "play" pays the stake and deals, the game
+// is played to the end by taps and drags, "collect" goes home and pays out, and a relaunched app still
+// has the new balances.
 #include "GameFixture.h"
 #include "TablePlayer.h"
 
 #include "Flips.h"
+#include "levelup.h"
 #include "win.h"
 
 namespace e2e {
@@ -46,7 +48,7 @@ class BetGame : public GameTest {
   }
 };
 
-TEST_F(BetGame, FromAFreshInstallThroughAWonGameToTheSettlement) {
+TEST_F(BetGame, FromAFreshInstallThroughAWonGameToThePayoutThatSurvivesARestart) {
   // A fresh install opens at home.
   ASSERT_NE(running<Start>(), nullptr);
   numManager* economy = numManager::getInstance();
@@ -92,6 +94,38 @@ TEST_F(BetGame, FromAFreshInstallThroughAWonGameToTheSettlement) {
   EXPECT_EQ(record.coin, 52 * 25 * 3 / 2);
   EXPECT_EQ(record.exp, economy->getCurBetInfo().exp * 3 / 2);
   EXPECT_EQ(economy->getcoin_num(), 1500) << "nothing is paid before collect";
+
+  tapNode("collect");
+  ASSERT_NE(running<Start>(), nullptr);
+  app().advance(10.0f);  // the counting animations and the experience award
+  EXPECT_EQ(economy->getcoin_num(), 1500 + record.coin);
+  EXPECT_EQ(text("coin_text"), numManager::format_coin_num(1500 + record.coin));
+
+  // The award of 30 fills the 30 that level 2 needs: the level rises and its rewards wait in a dialog.
+  const levelinfo level2 = economy->getLevelRow(2);
+  ASSERT_EQ(level2.exp, record.exp) << "the level table changed; this check assumes an exact level-up";
+  EXPECT_EQ(economy->getLevelNum(), 2);
+  EXPECT_EQ(economy->getExp(), 0.0f);
+  levelup* levelDialog = findLayer<levelup>(scene());
+  ASSERT_NE(levelDialog, nullptr);
+  EXPECT_EQ(levelDialog->getCoins(), level2.coin);
+  EXPECT_EQ(levelDialog->getDiamonds(), level2.diamond);
+  tapNode("levelup_root/collect");
+  app().advance(3.0f);
+  const long long coins = 1500 + record.coin + level2.coin;
+  const long long diamonds = 100 + level2.diamond;
+  EXPECT_EQ(economy->getcoin_num(), coins);
+  EXPECT_EQ(economy->getdiamon_num(), diamonds);
+
+  // A relaunched app reads the same balances back from the store.
+  restart();
+  ASSERT_NE(running<Start>(), nullptr);
+  economy = numManager::getInstance();
+  EXPECT_EQ(economy->getcoin_num(), coins);
+  EXPECT_EQ(economy->getdiamon_num(), diamonds);
+  EXPECT_EQ(economy->getLevelNum(), 2);
+  EXPECT_EQ(text("coin_text"), numManager::format_coin_num(coins));
+  EXPECT_EQ(running<Start>()->getBetnum(), 500);
 }
 
 }  // namespace
