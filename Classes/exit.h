@@ -1,21 +1,25 @@
 #pragma once
 // The leave-game dialog over the table. In a bet game "yes" cashes out what the game has earned so
-// far through the win dialog; in a daily challenge it returns home with the calendar open, and "no"
-// starts the day's deal again.
+// far through the win dialog and "no" plays on; in a daily challenge "yes" returns home with the
+// calendar open and "no" starts the day's deal again.
 #include "engine/Layer.h"
 
-// Named after what it does; the C library's exit() hides the class name, so callers write auto.
+// The C library's exit() hides this name where <cstdlib> is seen: write `exit::create()` or `class exit`.
 class exit : public eng::Layer {
  public:
+  static constexpr int kWinZ = 902;
+
   static exit* create();
   bool init() override;
 
   void close();
+  void yes();
+  void no();
 
  protected:
   exit() = default;
 
  private:
-  void yes();
-  void no();
+  void leaveDaily();
+  void restartDaily();
 };

@@ -1,12 +1,6 @@
 #include "exit_notice.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/LayoutLoader.h"
-#include "engine/Log.h"
-#include "engine/ui/Widget.h"
-
-#include "AudioEngine.h"
+#include "DialogHelpers.h"
 
 exit_notice* exit_notice::create() {
   auto* dialog = new exit_notice();
@@ -20,26 +14,15 @@ exit_notice* exit_notice::create() {
 
 bool exit_notice::init() {
   if (!eng::Layer::init()) return false;
-  eng::Node* root = eng::LayoutLoader::load("UI/exit_notice.lyt", eng::Director::getInstance()->getVisibleSize());
-  if (root == nullptr) {
-    eng::log("exit_notice: the notice layout is missing");
+  eng::Node* root = dialogs::loadInto(this, "UI/exit_notice.lyt", "exit_notice");
+  if (root == nullptr) return false;
+  eng::Node* panel = dialogs::child(root, "exit", "exit_notice");
+  if (panel == nullptr || !dialogs::onClick(panel, "ok", "exit_notice", [this] { close(); })) {
+    // Without its button the notice could never be closed: it is not shown at all.
     return false;
   }
-  addChild(root);
-  eng::Node* panel = root->findChild("exit");
-  if (panel == nullptr) {
-    eng::log("exit_notice: the notice layout has no panel \"exit\"");
-    return true;
-  }
-  panel->setScale(0.5f);
-  panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.1f), eng::ScaleTo::create(0.08f, 1.0f), nullptr));
-  if (auto* ok = dynamic_cast<eng::ui::Widget*>(panel->findChild("ok"))) {
-    ok->addClickEventListener([this](eng::Ref*) { close(); });
-  }
+  dialogs::popIn(panel);
   return true;
 }
 
-void exit_notice::close() {
-  AudioEngine::getInstance()->button_close();
-  removeFromParentAndCleanup(true);
-}
+void exit_notice::close() { dialogs::closeDialog(this); }

@@ -1,5 +1,5 @@
 #pragma once
-// The notice shown once per installation after the first dead end: how to leave a game that is stuck.
+// Shown once per installation after the first dead end: tells the player how to leave a stuck game.
 #include "engine/Layer.h"
 
 class exit_notice : public eng::Layer {
