@@ -21,6 +21,7 @@ bool cont::init() {
   if (panel != nullptr) {
     dialogs::onClick(panel, "close", "cont", [this] { close(); });
     dialogs::onClick(panel, "ok", "cont", [this] { close(); });
+    dialogs::popIn(panel);
   }
   return true;
 }

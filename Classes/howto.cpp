@@ -18,7 +18,10 @@ bool howto::init() {
   if (root == nullptr) return false;
   eng::Node* panel = dialogs::child(root, "howto", "howto");
   dialogs::onClick(root, "XX", "howto", [this] { close(); });
-  if (panel != nullptr) dialogs::onClick(panel, "close", "howto", [this] { close(); });
+  if (panel != nullptr) {
+    dialogs::onClick(panel, "close", "howto", [this] { close(); });
+    dialogs::popIn(panel);
+  }
   return true;
 }
 

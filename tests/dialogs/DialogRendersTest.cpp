@@ -1,0 +1,43 @@
+// Pictures of each dialog open over a game, for a person to look at; run with
+// --gtest_also_run_disabled_tests. They write <build>/dialogs_*.png.
+#include "DialogFixture.h"
+
+#include "setting.h"
+
+namespace dialogs_test {
+namespace {
+
+using DialogRenders = DialogTest;
+
+TEST_F(DialogRenders, DISABLED_EachDialogOverABetGame) {
+  const std::string dir = SOLITAIRE_BUILD_DIR "/dialogs_";
+  DataManager::getInstance()->setUnlockAutoCollect(true);
+  startBet();
+  open("setting");
+  EXPECT_TRUE(app().renderPng(dir + "settings.png"));
+  tapNode("settings_root/setting/howto");
+  app().advance(0.3f);
+  EXPECT_TRUE(app().renderPng(dir + "howto.png"));
+  tapNode("howto_root/howto/close");
+  tapNode("settings_root/setting/contact");
+  app().advance(0.3f);
+  EXPECT_TRUE(app().renderPng(dir + "contact.png"));
+  tapNode("cont_root/cont/close");
+  tapNode("settings_root/setting/close");
+  open("exit");
+  EXPECT_TRUE(app().renderPng(dir + "exit_bet.png"));
+  tapNode("exit_root/close");
+  DataManager::getInstance()->setLevelnum(4);
+  DataManager::getInstance()->setUnlockAutoCollect(false);
+  restart();
+  startBet();
+  EXPECT_TRUE(app().renderPng(dir + "unlock_title.png"));
+  app().advance(2.5f);
+  EXPECT_TRUE(app().renderPng(dir + "unlock.png"));
+  startDaily();
+  open("exit");
+  EXPECT_TRUE(app().renderPng(dir + "exit_daily.png"));
+}
+
+}  // namespace
+}  // namespace dialogs_test
