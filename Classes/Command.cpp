@@ -5,12 +5,14 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Node.h"
 
 #include "AudioEngine.h"
 #include "Back.h"
+#include "bonus.h"
 #include "DataManager.h"
 #include "Flips.h"
 #include "Foundation.h"
@@ -928,4 +930,14 @@ void Command::updateVideo() {
 
 void Command::refreshAds() {
   if (ADS_ != nullptr) ADS_->refresh();
+}
+
+void Command::videoShowEnd(int amount) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (scene == nullptr) {
+    eng::log("Command: a watched video's reward arrived with no scene running; nothing shown");
+    return;
+  }
+  if (bonus* reward = bonus::create(bonus_diamond, amount)) scene->addChild(reward, 21);
+  InfoHelper::getInstance()->Video();
 }

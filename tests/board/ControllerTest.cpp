@@ -184,3 +184,22 @@ TEST_F(Controller, WinNeedsAllFiftyTwo) {
 }
 
 }  // namespace board
+
+#include "bonus.h"
+
+namespace board {
+
+TEST_F(Controller, WatchedVideoOpensTheDiamondBonusOverTheScene) {
+  startGame(makeDeal({}));
+  cmd()->videoShowEnd(30);
+  bonus* shown = nullptr;
+  for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* b = dynamic_cast<bonus*>(child)) shown = b;
+  }
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getType(), bonus_diamond);
+  EXPECT_EQ(shown->getAmount(), 30);
+  EXPECT_EQ(shown->getLocalZOrder(), 21);
+}
+
+}  // namespace board
