@@ -7,6 +7,8 @@
 #include "engine/Sprite.h"
 
 #include "Command.h"
+#include "Prop.h"
+#include "prop_purchase.h"
 
 namespace {
 const char* const kNoticeName = "notice";
@@ -92,9 +94,9 @@ bool Flips::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (local.x < -40 || local.x > 40 || local.y < -77 || local.y > 37) return false;
   if (flipnum_ >= 1) {
     reDeal();
-  } else {
-    // Selling an extra pass belongs to the purchase dialog of the props.
-    eng::log("Flips: no pass left; the extra-pass offer is not available here");
+  } else if (getParent() != nullptr) {
+    // No pass left: offer one for diamonds.
+    if (prop_purchase* offer = prop_purchase::create(prop_moreflip)) getParent()->addChild(offer, 905);
   }
   return true;
 }

@@ -176,3 +176,24 @@ TEST_F(Dealing, RendersAGameInProgress) {
 }
 
 }  // namespace board
+
+#include "prop_purchase.h"
+
+namespace board {
+
+TEST_F(Dealing, EmptyStockWithoutPassesOffersOne) {
+  startGame(makeDeal({}), DrawOne);
+  place(cmd()->getHand(), indices(cmd()->getWaste()));
+  ASSERT_EQ(table->flips->getFlipnum(), 0);
+  tapStock();
+  settle(0.5f);
+  int offers = 0;
+  for (eng::Node* child : table->getChildren()) {
+    if (dynamic_cast<prop_purchase*>(child) != nullptr && child->getLocalZOrder() == 905) ++offers;
+  }
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(cmd()->getHand()->size(), 24u);  // nothing redealt without paying
+  EXPECT_TRUE(BoardInvariant());
+}
+
+}  // namespace board
