@@ -1,7 +1,12 @@
 // The three prop buttons of the table, their free uses, and the purchase dialog they open when none are left.
 #include "PropsFixture.h"
 
+#include <functional>
+
 #include "Foundation.h"
+#include "Hand.h"
+#include "Solitaire.h"
+#include "Table.h"
 #include "Prop.h"
 #include "Store.h"
 #include "prop_purchase.h"
@@ -165,6 +170,56 @@ TEST_F(PropsTest, OneDiamondShortOpensTheStoreOverTheDialogAndTakesNothing) {
   // Diamonds bought meanwhile show on the dialog's counter.
   economy()->addDiamon(5, false);
   EXPECT_EQ(text(dialog->findChild("diamond_text")), std::to_string(price + 4));
+}
+
+}  // namespace
+}  // namespace props
+
+namespace props {
+namespace {
+
+std::vector<int> faceDownCards() {
+  std::vector<int> out;
+  for (Table* column : Command::getInstance()->tables())
+    for (Solitaire* card : *column->getVector())
+      if (card->getStatus() == FaceDown) out.push_back(card->getIndex());
+  return out;
+}
+
+size_t cardsHome() {
+  size_t n = 0;
+  for (Foundation* f : Command::getInstance()->foundations()) n += f->getVector()->size();
+  return n;
+}
+
+TEST_F(PropsTest, EachBoughtPropPerformsItsEffectForItsPrice) {
+  startGame(GameMode_Bet, 4000);
+  srand48(7);
+  struct Case {
+    prop_purchase_type type;
+    std::function<std::function<bool()>()> watch;  // taken before the purchase; true once the effect happened
+  };
+  const Case cases[] = {
+      {prop_shuffle, [] { return [before = faceDownCards()] { return faceDownCards() != before; }; }},
+      {prop_freecard, [] { return [before = cardsHome()] { return cardsHome() == before + 1; }; }},
+      {prop_moreflip, [this] {
+         for (int i = 0; i < 3; ++i) tapStock();
+         return [] { return Command::getInstance()->getHand()->getVector()->empty(); };
+       }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::function<bool()> happened = c.watch();
+    ASSERT_FALSE(happened());
+    prop_purchase* dialog = prop_purchase::create(c.type);
+    ASSERT_NE(dialog, nullptr);
+    table()->addChild(dialog, Prop::kPurchaseZ);
+    advance(0.1f);
+    setDiamonds(dialog->getPrice() + 1);
+    tap(dialog->findChild("use"), 1.0f);
+    EXPECT_EQ(economy()->getdiamon_num(), 1);
+    EXPECT_TRUE(happened());
+    EXPECT_EQ(openDialog(), nullptr);
+  }
 }
 
 }  // namespace
