@@ -1,6 +1,5 @@
 #include "DialogHelpers.h"
 
-#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
@@ -32,13 +31,6 @@ bool onClick(eng::Node* root, const char* name, const char* who, std::function<v
   widget->setTouchEnabled(true);
   widget->addClickEventListener([action = std::move(action)](eng::Ref*) { action(); });
   return true;
-}
-
-void popIn(eng::Node* node) {
-  if (node == nullptr) return;
-  node->setScale(kPopFrom);
-  node->runAction(eng::Sequence::create(eng::ScaleTo::create(kPopUpSeconds, kPopOvershoot),
-                                        eng::ScaleTo::create(kPopSettleSeconds, 1.0f), nullptr));
 }
 
 void closeDialog(eng::Node* dialog) {

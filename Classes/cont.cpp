@@ -1,6 +1,7 @@
 #include "cont.h"
 
 #include "DialogHelpers.h"
+#include "PopIn.h"
 
 cont* cont::create() {
   auto* dialog = new cont();
@@ -21,7 +22,7 @@ bool cont::init() {
   if (panel != nullptr) {
     dialogs::onClick(panel, "close", "cont", [this] { close(); });
     dialogs::onClick(panel, "ok", "cont", [this] { close(); });
-    dialogs::popIn(panel);
+    popIn(panel);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "AudioEngine.h"
 #include "DialogHelpers.h"
+#include "PopIn.h"
 #include "Start.h"
 #include "numManager.h"
 #include "win.h"
@@ -31,7 +32,7 @@ bool exit::init() {
   dialogs::onClick(panel, "close", "exit", [this] { close(); });
   dialogs::onClick(panel, "yes", "exit", [this] { yes(); });
   dialogs::onClick(panel, "no", "exit", [this] { no(); });
-  dialogs::popIn(panel);
+  popIn(panel);
   return true;
 }
 

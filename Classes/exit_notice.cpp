@@ -1,6 +1,7 @@
 #include "exit_notice.h"
 
 #include "DialogHelpers.h"
+#include "PopIn.h"
 
 exit_notice* exit_notice::create() {
   auto* dialog = new exit_notice();
@@ -21,7 +22,7 @@ bool exit_notice::init() {
     // Without its button the notice could never be closed: it is not shown at all.
     return false;
   }
-  dialogs::popIn(panel);
+  popIn(panel);
   return true;
 }
 

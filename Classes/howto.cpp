@@ -1,6 +1,7 @@
 #include "howto.h"
 
 #include "DialogHelpers.h"
+#include "PopIn.h"
 
 howto* howto::create() {
   auto* dialog = new howto();
@@ -20,7 +21,7 @@ bool howto::init() {
   dialogs::onClick(root, "XX", "howto", [this] { close(); });
   if (panel != nullptr) {
     dialogs::onClick(panel, "close", "howto", [this] { close(); });
-    dialogs::popIn(panel);
+    popIn(panel);
   }
   return true;
 }

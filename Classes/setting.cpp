@@ -10,6 +10,7 @@
 #include "Command.h"
 #include "DataManager.h"
 #include "DialogHelpers.h"
+#include "PopIn.h"
 #include "SelectStyle.h"
 #include "cont.h"
 #include "howto.h"
@@ -37,7 +38,7 @@ bool setting::init(bool withAutoCollect) {
   panel_ = dialogs::child(root, "setting", "setting");
   if (panel_ == nullptr) return true;  // the backdrop still closes it
   dialogs::onClick(panel_, "close", "setting", [this] { close(); });
-  dialogs::popIn(panel_);
+  popIn(panel_);
   initUI(withAutoCollect);
   initSel();
   return true;

@@ -12,6 +12,11 @@
 
 namespace {
 const char* const kLayout = "UI/unlockAutoCollect.lyt";
+// The question pops in like every dialog panel, and its glow starts once it has settled.
+constexpr float kPopFrom = 0.5f;
+constexpr float kPopOvershoot = 1.1f;
+constexpr float kPopUpSeconds = 0.15f;
+constexpr float kPopSettleSeconds = 0.08f;
 }  // namespace
 
 unlockAutoCollect* unlockAutoCollect::create() {
@@ -44,10 +49,10 @@ bool unlockAutoCollect::init() {
 
   auto reveal = [frame, root] {
     frame->setVisible(true);
-    frame->setScale(dialogs::kPopFrom);
+    frame->setScale(kPopFrom);
     frame->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(dialogs::kPopUpSeconds, dialogs::kPopOvershoot),
-        eng::ScaleTo::create(dialogs::kPopSettleSeconds, 1.0f), eng::CallFunc::create([root] {
+        eng::ScaleTo::create(kPopUpSeconds, kPopOvershoot),
+        eng::ScaleTo::create(kPopSettleSeconds, 1.0f), eng::CallFunc::create([root] {
           if (eng::Timeline* glow = eng::LayoutLoader::loadTimeline(kLayout)) {
             root->runAction(glow);
             glow->gotoFrameAndPlay(0, true);

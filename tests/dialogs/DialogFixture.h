@@ -67,6 +67,11 @@ class DialogTest : public e2e::GameTest {
 
   // A daily challenge on a fixed deal: stock 1-24, then the columns.
   void startDaily() {
+    // As in the game, a table is left for another screen before a new one is built.
+    if (running<GameScene>() != nullptr) {
+      eng::Director::getInstance()->replaceScene(Start::createScene(wininfo{}));
+      app().step();
+    }
     std::vector<int> deal(52);
     std::iota(deal.begin(), deal.end(), 1);
     eng::Director::getInstance()->replaceScene(GameScene::createScene(deal.data(), GameMode_Daily, "2026-12-24", 0));

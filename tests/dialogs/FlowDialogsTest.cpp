@@ -50,6 +50,12 @@ TEST_F(LeaveGame, CashingOutThirtyCardsAtStakeFiveHundredSettlesOnceWithTheBonus
   EXPECT_EQ(record.exp, economy->getCurBetInfo().exp * 6 / 5);
   EXPECT_EQ(economy->getWininfo().coin, 900) << "asking again gives the same settlement";
   EXPECT_EQ(economy->getcoin_num(), 1500) << "the stake stays spent; the win dialog pays";
+
+  // "collect" goes home and pays the 900 once; the 500 staked are not returned.
+  tapNode("collect");
+  ASSERT_NE(running<Start>(), nullptr);
+  app().advance(10.0f);
+  EXPECT_EQ(economy->getcoin_num(), 1500 + 900);
 }
 
 TEST_F(LeaveGame, KeepPlayingCloseAndTheBackdropCostNothingAndPlayGoesOn) {
