@@ -26,11 +26,14 @@ class Lifecycle : public GameTest {
 };
 
 TEST_F(Lifecycle, LaunchSetsUpTheScreenTheResourcesAndTheSdksAndRemovesTheSplashOnce) {
-  int splashRemoved = 0;
-  eng::host::registerMethod(SDKManager::kHostActivityClass, "removeImgView", "()V",
-                            [&splashRemoved](const std::string*) { ++splashRemoved; });
+  std::vector<std::string> hostCalls;
+  for (const char* method : {"removeImgView", "enableKeyback", "disenableKeyback"}) {
+    eng::host::registerMethod(SDKManager::kHostActivityClass, method, "()V",
+                              [&hostCalls, method](const std::string*) { hostCalls.push_back(method); });
+  }
   restart();
-  EXPECT_EQ(splashRemoved, 1);
+  // The home screen hands the back key to the host before the splash goes; a game takes it back.
+  EXPECT_EQ(hostCalls, (std::vector<std::string>{"enableKeyback", "removeImgView"}));
 
   eng::Director* director = eng::Director::getInstance();
   EXPECT_EQ(director->getDesignResolution().width, 852);
@@ -58,7 +61,9 @@ TEST_F(Lifecycle, LaunchSetsUpTheScreenTheResourcesAndTheSdksAndRemovesTheSplash
   EXPECT_TRUE(MobClickCpp::isStarted());
   EXPECT_EQ(numManager::getInstance()->getLevelTable().size(), static_cast<size_t>(numManager::kLevelRows));
   EXPECT_EQ(count("preloadBackgroundMusic"), 2) << "the two music tracks";
-  EXPECT_NE(running<Start>(), nullptr);
+  ASSERT_NE(running<Start>(), nullptr);
+  tapNode("play");
+  EXPECT_EQ(hostCalls.back(), "disenableKeyback");
 }
 
 TEST_F(Lifecycle, BackgroundStopsTheLoopKeepsProgressAndPausesTheMusicAndForegroundUndoesIt) {
