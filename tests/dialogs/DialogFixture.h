@@ -11,6 +11,7 @@
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/TablePlayer.h"
 
+#include "DailyControl.h"
 #include "Solitaire.h"
 #include "Zone.h"
 
@@ -72,6 +73,7 @@ class DialogTest : public e2e::GameTest {
       eng::Director::getInstance()->replaceScene(Start::createScene(wininfo{}));
       app().step();
     }
+    DailyControl::getInstance()->selectDay(YMD{2026, 12, 24});
     std::vector<int> deal(52);
     std::iota(deal.begin(), deal.end(), 1);
     eng::Director::getInstance()->replaceScene(GameScene::createScene(deal.data(), GameMode_Daily, "2026-12-24", 0));

@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 
 #include "setting.h"
+#include "unlockAutoCollect.h"
 
 namespace dialogs_test {
 namespace {
@@ -30,9 +31,12 @@ TEST_F(DialogRenders, DISABLED_EachDialogOverABetGame) {
   DataManager::getInstance()->setLevelnum(4);
   DataManager::getInstance()->setUnlockAutoCollect(false);
   restart();
-  startBet();
+  Start::setNextDealSeed(kPlayableSeed);
+  tapNode("play");
+  for (int i = 0; i < 300 && all<unlockAutoCollect>().empty(); ++i) app().step();
+  app().advance(0.8f);  // the title holds in the middle
   EXPECT_TRUE(app().renderPng(dir + "unlock_title.png"));
-  app().advance(2.5f);
+  app().advance(1.7f);
   EXPECT_TRUE(app().renderPng(dir + "unlock.png"));
   startDaily();
   open("exit");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Daily.h"
 #include "Flips.h"
 #include "Hand.h"
 #include "exit.h"
@@ -101,6 +102,7 @@ TEST_F(LeaveGame, InADailyChallengeYesGoesHomeWithNothingAndNoOnlyClosesForNow) 
   app().step();
   EXPECT_EQ(running<GameScene>(), nullptr);
   ASSERT_NE(running<Start>(), nullptr);
+  EXPECT_EQ(all<Daily>().size(), 1u) << "the calendar opens over the home screen";
   app().advance(3.0f);
   EXPECT_EQ(economy->getcoin_num(), coins);
   EXPECT_EQ(economy->getdiamon_num(), diamonds);
