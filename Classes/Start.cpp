@@ -213,6 +213,11 @@ void Start::openStore(ShopEnterType entry) {
 }
 
 void Start::play() {
+  // The table replaces this screen only at the end of the frame: a second tap before then is no new game.
+  if (leaving_) {
+    eng::log("Start: a game is already being dealt; the tap is ignored");
+    return;
+  }
   numManager* economy = numManager::getInstance();
   if (economy->getcoin_num() < betnum_) {
     openStore(ShopEnterType::coin);
@@ -240,6 +245,7 @@ void Start::play() {
     economy->addCoin(betnum_);
     return;
   }
+  leaving_ = true;
   eng::Director::getInstance()->replaceScene(table);
 }
 

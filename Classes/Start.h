@@ -60,4 +60,5 @@ class Start : public eng::Layer {
   eng::ui::Button* loseButton_ = nullptr;
   eng::Node* sel1_ = nullptr;
   eng::Node* sel3_ = nullptr;
+  bool leaving_ = false;  // a game has been dealt and replaces this screen at the end of the frame
 };

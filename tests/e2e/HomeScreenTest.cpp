@@ -69,7 +69,7 @@ TEST_F(HomeScreen, StakeLadderButtonsStepThroughTheTiersAndStopAtBothEnds) {
   EXPECT_FALSE(eng::KeyValueStore::getInstance()->hasKey("SELBET"));
 }
 
-TEST_F(HomeScreen, StakeTurnsGreyWhenTheCoinsDoNotCoverItAndPlayThenOpensTheStore) {
+TEST_F(HomeScreen, StakeTurnsGreyWhenTheCoinsDoNotCoverItAndPlayThenOpensTheStoreOrDealsOnce) {
   EXPECT_EQ(stakeColour(), kYellow);
   tapNode("add");  // 1,500 of 2,000
   EXPECT_EQ(stakeColour(), kYellow);
@@ -90,9 +90,16 @@ TEST_F(HomeScreen, StakeTurnsGreyWhenTheCoinsDoNotCoverItAndPlayThenOpensTheStor
 
   numManager::getInstance()->addCoin(1);
   EXPECT_EQ(stakeColour(), kYellow);
-  tapNode("play");
+  // A double tap lands both taps before the table replaces the home screen: one game, one stake.
+  numManager::getInstance()->addCoin(500);
+  eng::Node* play = find("play");
+  ASSERT_NE(play, nullptr);
+  const eng::Vec2 at = play->convertToWorldSpace({play->getContentSize().width / 2, play->getContentSize().height / 2});
+  app().tap(at);
+  app().tap(at);
+  app().step();
   EXPECT_NE(running<GameScene>(), nullptr);
-  EXPECT_EQ(numManager::getInstance()->getcoin_num(), 0);
+  EXPECT_EQ(numManager::getInstance()->getcoin_num(), 500);
 }
 
 TEST_F(HomeScreen, DrawModeIsKeptAtEveryToggleAndTheStakeOnlyWhenAGameStarts) {
