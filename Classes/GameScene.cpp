@@ -8,8 +8,6 @@
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
