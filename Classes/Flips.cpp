@@ -12,7 +12,14 @@
 
 namespace {
 const char* const kNoticeName = "notice";
-}
+const char* const kNoticeFrame = "8-xuanzhongkuang.png";
+const char* const kPassesLeftFrame = "8-flips.png";
+const char* const kNoPassFrame = "8-out_of_flips.png";
+constexpr int kNoticeZ = 10;
+constexpr int kMaxFlips = 9;
+// The tap area, in the widget's own space: the stock's place, reaching below the card.
+constexpr float kTapLeft = -40, kTapBottom = -77, kTapWidth = 80, kTapHeight = 114;
+}  // namespace
 
 Flips* Flips::create(FlipMode mode) {
   auto* flips = new Flips();
@@ -29,13 +36,15 @@ bool Flips::init(FlipMode mode) {
   mode_ = mode;
   flipnum_ = mode == DrawOne ? 0 : 2;
   setContentSize({80, 114});
-  image_ = eng::Sprite::createWithSpriteFrameName("8-flips.png");
-  if (image_ == nullptr) image_ = eng::Sprite::create();
-  addChild(image_);
+  image_ = eng::Sprite::createWithSpriteFrameName(kPassesLeftFrame);
+  if (image_ == nullptr) image_ = eng::Sprite::create();  // the counter still counts without its picture
+  addChild(image_, 0, "image");
   number_ = eng::Label::createWithCharMap("2", "RES/number_1.png", 12, 19, '0');
   if (number_ != nullptr) {
     number_->setPosition(-30, 37);
-    addChild(number_);
+    addChild(number_, 0, "number");
+  } else {
+    eng::log("Flips: digit atlas missing; the passes left are not shown");
   }
   setTexture();
   listener_ = eng::TouchListener::create();
@@ -50,10 +59,10 @@ void Flips::setFlipnum(int n) { flipnum_ = n; }
 
 void Flips::setTexture() {
   if (flipnum_ == 0) {
-    image_->setSpriteFrame("8-out_of_flips.png");
+    image_->setSpriteFrame(kNoPassFrame);
     if (number_ != nullptr) number_->setVisible(false);
-  } else if (flipnum_ >= 1 && flipnum_ <= 9) {
-    image_->setSpriteFrame("8-flips.png");
+  } else if (flipnum_ >= 1 && flipnum_ <= kMaxFlips) {
+    image_->setSpriteFrame(kPassesLeftFrame);
     if (number_ != nullptr) {
       number_->setString(std::to_string(flipnum_));
       number_->setVisible(true);
@@ -62,7 +71,7 @@ void Flips::setTexture() {
 }
 
 void Flips::addFlips() {
-  if (flipnum_ > 8) return;
+  if (flipnum_ >= kMaxFlips) return;
   ++flipnum_;
   setTexture();
 }
@@ -80,9 +89,9 @@ bool Flips::isShown() const { return listener_->isEnabled(); }
 
 void Flips::startNotice() {
   if (getChildByName(kNoticeName) != nullptr) return;
-  eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("8-xuanzhongkuang.png");
+  eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName(kNoticeFrame);
   if (mark == nullptr) mark = eng::Sprite::create();
-  addChild(mark, 10, kNoticeName);
+  addChild(mark, kNoticeZ, kNoticeName);
 }
 
 void Flips::stopNotice() {
@@ -91,7 +100,9 @@ void Flips::stopNotice() {
 
 bool Flips::onTouchBegan(eng::Touch* touch, eng::Event*) {
   eng::Vec2 local = convertToNodeSpace(touch->getLocation());
-  if (local.x < -40 || local.x > 40 || local.y < -77 || local.y > 37) return false;
+  if (local.x < kTapLeft || local.x > kTapLeft + kTapWidth || local.y < kTapBottom || local.y > kTapBottom + kTapHeight) {
+    return false;
+  }
   if (flipnum_ >= 1) {
     reDeal();
   } else if (getParent() != nullptr) {

@@ -1,5 +1,7 @@
 #include "Notice.h"
 
+#include "engine/Log.h"
+
 #include "Command.h"
 #include "Flips.h"
 #include "Foundation.h"
@@ -23,6 +25,12 @@ void Notice::initdata() {
 
 void Notice::startNotice() {
   if (!switch_) return;
+  if (hand_ == nullptr || waste_ == nullptr) {
+    eng::log("Notice: no board to search yet; no hint shown");
+    return;
+  }
+  // Never two marks at once: a repeated start first takes the old mark away.
+  stopNotice();
   if (checkCanGoAnyWhere()) {
     doSomething();
   } else {
@@ -47,6 +55,11 @@ void Notice::update() {
 
 void Notice::reset() { hinted_ = nullptr; }
 
+SolitaireID Notice::calculateToID(int index) { return Command::calculateToID(index); }
+int Notice::calculateToIndex(SolitaireID id) { return Command::calculateToIndex(id); }
+int Notice::calculateToFoundation(int index) { return Command::calculateToFoundation(index); }
+std::pair<int, int> Notice::calculateToTable(int index) { return Command::calculateToTable(index); }
+
 void Notice::doSomething() {
   if (hinted_ != nullptr) hinted_->startNotice();
 }
@@ -62,18 +75,18 @@ bool Notice::checkCanGoAnyWhere() {
 }
 
 bool Notice::canGoFoundation(int index) {
-  SolitaireID id = Command::calculateToID(index);
+  SolitaireID id = calculateToID(index);
   for (Foundation* f : foundations_) {
     if (f == nullptr) continue;
     Solitaire* top = f->top();
-    if (top == nullptr ? id.rank == 1 : top->getIndex() == Command::calculateToFoundation(index)) return true;
+    if (top == nullptr ? id.rank == 1 : top->getIndex() == calculateToFoundation(index)) return true;
   }
   return false;
 }
 
 bool Notice::canGoTable(int index) {
-  SolitaireID id = Command::calculateToID(index);
-  std::pair<int, int> wanted = Command::calculateToTable(index);
+  SolitaireID id = calculateToID(index);
+  std::pair<int, int> wanted = calculateToTable(index);
   for (Table* t : tables_) {
     if (t == nullptr) continue;
     Solitaire* top = t->top();

@@ -27,8 +27,15 @@ class Notice : public iNotice {
   bool canGoFoundation(int index);
   bool canGoTable(int index);
   void reset();
+
+  // The card arithmetic of the move rules, as the search reads it.
+  static SolitaireID calculateToID(int index);
+  static int calculateToIndex(SolitaireID id);
+  static int calculateToFoundation(int index);
+  static std::pair<int, int> calculateToTable(int index);
   Solitaire* getHinted() const { return hinted_; }
   bool getSwitch() const { return switch_; }
+  bool isCounterMarked() const { return counterMarked_; }
 
  private:
   bool check_a();
