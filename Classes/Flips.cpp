@@ -105,9 +105,21 @@ bool Flips::onTouchBegan(eng::Touch* touch, eng::Event*) {
   }
   if (flipnum_ >= 1) {
     reDeal();
-  } else if (getParent() != nullptr) {
-    // No pass left: offer one for diamonds.
-    if (prop_purchase* offer = prop_purchase::create(prop_moreflip)) getParent()->addChild(offer, 905);
+  } else {
+    offerExtraPass();
   }
   return true;
+}
+
+void Flips::offerExtraPass() {
+  eng::Node* parent = getParent();
+  if (parent == nullptr) {
+    eng::log("Flips: not on a table; no extra pass can be offered");
+    return;
+  }
+  // One offer at a time, however fast the taps come.
+  if (auto* open = dynamic_cast<prop_purchase*>(parent->getChildByName("prop_purchase"))) {
+    if (open->getType() == prop_moreflip) return;
+  }
+  if (prop_purchase* dialog = prop_purchase::create(prop_moreflip)) parent->addChild(dialog, Prop::kPurchaseZ);
 }

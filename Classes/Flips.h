@@ -31,6 +31,8 @@ class Flips : public eng::Node {
 
  private:
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  // No pass left: the diamond offer of one more.
+  void offerExtraPass();
 
   FlipMode mode_ = DrawThree;
   int32_t flipnum_ = 2;

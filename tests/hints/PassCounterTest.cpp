@@ -3,6 +3,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "HintFixture.h"
+#include "prop_purchase.h"
 
 namespace hints {
 
@@ -84,11 +85,25 @@ TEST_F(PassCounter, TwoRedealsUseUpTheFreePassesThenTheStockOffersOne) {
   drawWholeStock();
   int records = Back::getInstance()->getBackVecSize();
   tapCounter();
-  settle();
+  settle(0.5f);
   // No pass left: the stock stays empty and the offer of an extra pass opens over the table.
   EXPECT_TRUE(cmd()->getWaste()->empty());
   EXPECT_EQ(Back::getInstance()->getBackVecSize(), records);
+  auto* offer = dynamic_cast<prop_purchase*>(table->getChildByName("prop_purchase"));
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->getType(), prop_moreflip);
+  EXPECT_EQ(offer->getLocalZOrder(), 905);
+  // Bought: the drawn cards go back at once and the counter still shows none left.
+  numManager::getInstance()->setdiamon_num(offer->getPrice());
+  eng::Node* use = offer->findChild("use");
+  ASSERT_NE(use, nullptr);
+  app().tap(use->convertToWorldSpace({use->getContentSize().width / 2, use->getContentSize().height / 2}));
+  settle();
+  EXPECT_EQ(table->getChildByName("prop_purchase"), nullptr);
+  EXPECT_EQ(numManager::getInstance()->getdiamon_num(), 0);
+  EXPECT_EQ(cmd()->getWaste()->size(), 24u);
   EXPECT_EQ(table->flips->getFlipnum(), 0);
+  EXPECT_EQ(Back::getInstance()->getBackVecSize(), records + 1);
   EXPECT_TRUE(board::BoardInvariant());
 }
 
