@@ -360,6 +360,8 @@ void Back::backFreeToWaste(Solitaire* card, Zone* zone) {
   card->flipToBack(true);
   enableTop(foundation);
   enableTop(zone);
+  // The card is the stock's top again: the hint and the extra-pass button must not stay on the old top.
+  update();
 }
 
 void Back::backFreeToHand(Solitaire* card, Zone* zone) {
