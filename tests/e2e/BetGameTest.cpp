@@ -4,6 +4,11 @@
 #include "GameFixture.h"
 #include "TablePlayer.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/KeyValueStore.h"
+
 #include "Flips.h"
 #include "levelup.h"
 #include "win.h"
@@ -51,6 +56,7 @@ class BetGame : public GameTest {
 TEST_F(BetGame, FromAFreshInstallThroughAWonGameToThePayoutThatSurvivesARestart) {
   // A fresh install opens at home.
   ASSERT_NE(running<Start>(), nullptr);
+  const uint64_t writesAtHome = eng::KeyValueStore::getInstance()->writeCount();
   numManager* economy = numManager::getInstance();
   EXPECT_EQ(economy->getcoin_num(), 2000);
   EXPECT_EQ(economy->getdiamon_num(), 100);
@@ -116,6 +122,12 @@ TEST_F(BetGame, FromAFreshInstallThroughAWonGameToThePayoutThatSurvivesARestart)
   const long long diamonds = 100 + level2.diamond;
   EXPECT_EQ(economy->getcoin_num(), coins);
   EXPECT_EQ(economy->getdiamon_num(), diamonds);
+
+  // Every write is a synced transaction: a game writes a handful of times per move, never per frame.
+  const uint64_t gameWrites = eng::KeyValueStore::getInstance()->writeCount() - writesAtHome;
+  RecordProperty("store_writes", std::to_string(gameWrites));
+  std::printf("store writes from home through the game to the payout: %llu\n", static_cast<unsigned long long>(gameWrites));
+  EXPECT_LT(gameWrites, 400u);
 
   // A relaunched app reads the same balances back from the store.
   restart();
