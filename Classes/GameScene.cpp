@@ -67,16 +67,21 @@ const char* const GameScene::kPileNodes[GameScene::kPiles] = {"foun1", "foun2", 
 
 GameScene::GameScene() {
   isLeft_ = DataManager::getInstance()->getisLeft();
-  Command::getInstance()->setGameScene(this);
+  Command* command = Command::getInstance();
+  // A table built while another still holds the controller takes the game over: the old piles go now,
+  // and the old scene, destroyed later, leaves the new game alone.
+  if (command->getGameScene() != nullptr) command->destory();
+  command->setGameScene(this);
   SDKManager::getInstance()->disenableKeyback();
 }
 
 GameScene::~GameScene() {
-  AudioEngine::getInstance()->stopMusic();
   InfoHelper::getInstance()->GameEnd();
-  numManager::getInstance()->GameSceneEnd();
   Command* command = Command::getInstance();
-  if (command->getGameScene() == this) command->setGameScene(nullptr);
+  if (command->getGameScene() != this) return;  // a newer table owns the music, the economy's game and the piles
+  AudioEngine::getInstance()->stopMusic();
+  numManager::getInstance()->GameSceneEnd();
+  command->setGameScene(nullptr);
   command->destory();
 }
 

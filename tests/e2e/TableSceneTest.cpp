@@ -108,5 +108,25 @@ TEST_F(TableScene, ReachingLevelFourUnlocksAutoCollectOnceAtTheEndOfADeal) {
   EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr) << "shown once per installation";
 }
 
+// A table that replaces another directly takes the controller's game over: the old scene, destroyed at the end of
+// the frame, must leave the new piles, music and economy alone (and nothing leaks under the sanitizers).
+TEST_F(TableScene, ATableReplacingATableKeepsTheNewGame) {
+  playBet(12, false);
+  int deal[52];
+  for (int i = 0; i < 52; ++i) deal[i] = 52 - i;
+  eng::Director::getInstance()->replaceScene(GameScene::createScene(deal, GameMode_Bet, "again", 500));
+  app().advance(3.0f);
+  GameScene* table = running<GameScene>();
+  ASSERT_NE(table, nullptr);
+  Command* command = Command::getInstance();
+  EXPECT_EQ(command->getGameScene(), table);
+  ASSERT_NE(command->getWaste(), nullptr);
+  size_t cards = command->getWaste()->getVector()->size() + command->getHand()->getVector()->size();
+  for (Table* column : command->tables()) cards += column->getVector()->size();
+  for (Foundation* f : {command->getFoundation1(), command->getFoundation2(), command->getFoundation3(), command->getFoundation4()})
+    cards += f->getVector()->size();
+  EXPECT_EQ(cards, 52u);
+}
+
 }  // namespace
 }  // namespace e2e
