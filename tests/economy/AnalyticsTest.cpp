@@ -15,16 +15,6 @@
 
 namespace {
 
-std::time_t localNoon(int year, int month, int day) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = 12;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
 // Answers every request on 127.0.0.1 with one fixed body, until destroyed.
 class OneBodyServer {
  public:

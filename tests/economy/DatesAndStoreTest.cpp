@@ -4,20 +4,6 @@
 #include "EconomyFixture.h"
 #include "engine/KeyValueStore.h"
 
-namespace {
-
-std::time_t localNoon(int year, int month, int day) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = 12;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
-}  // namespace
-
 TEST(DateText, FormsAndSplitting) {
   DateUtils* d = DateUtils::getInstance();
   struct DateCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,17 @@
 #include "numManager.h"
 #include "platform/bridges/AnalyticsRecorder.h"
 #include "platform/bridges/MobClickCpp.h"
+
+// Noon local time on the given day: a clock that stays inside the day whatever the time zone.
+inline std::time_t localNoon(int year, int month, int day) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = 12;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
 
 // A clean engine and a fresh economy over an empty store, with one running scene and a manual clock.
 class EconomyTest : public ::testing::Test {
