@@ -24,6 +24,13 @@ namespace {
 InfoHelper* g_instance = nullptr;
 const char* const kLookupTag = "GET test";
 
+// The tag of the first bucket holding v (bounds inclusive), "ERROR" when none does.
+std::string bucketTag(const std::vector<numInfo>& buckets, long long v) {
+  for (const numInfo& b : buckets)
+    if (b.min <= v && v <= b.max) return b.tag;
+  return "ERROR";
+}
+
 std::string printf2(const char* fmt, long long a, long long b) {
   char buf[64];
   std::snprintf(buf, sizeof buf, fmt, a, b);
@@ -264,17 +271,9 @@ void InfoHelper::setUserLevel(int level) {
   MobClickCpp::use("forlevel", 1, 4.0);
 }
 
-std::string InfoHelper::format_coin(long long v) const {
-  for (const numInfo& b : coinBuckets)
-    if (b.min <= v && v <= b.max) return b.tag;
-  return "ERROR";
-}
+std::string InfoHelper::format_coin(long long v) const { return bucketTag(coinBuckets, v); }
 
-std::string InfoHelper::format_diamond(long long v) const {
-  for (const numInfo& b : diamondBuckets)
-    if (b.min <= v && v <= b.max) return b.tag;
-  return "ERROR";
-}
+std::string InfoHelper::format_diamond(long long v) const { return bucketTag(diamondBuckets, v); }
 
 // ---------------------------------------------------------------------------------------------- names
 
