@@ -428,6 +428,8 @@ bool Command::canCollectToFoundation(Zone* pile) {
 
 void Command::CollectToFoundation(Solitaire* card, Foundation* f) {
   Zone* from = card->getZone();
+  // Like every automatic move, the flight home takes the hint mark off the card.
+  card->stopNotice();
   numManager::getInstance()->foundationAddSolitaire(f->getZone());
   if (Solitaire* top = f->top()) top->setTouEnabled(false);
   AudioEngine::getInstance()->foundation();

@@ -172,4 +172,18 @@ TEST_F(HintTest, AWinningMoveLeavesNoMark) {
   EXPECT_TRUE(MarkShows(kNone));
 }
 
+TEST_F(HintTest, TheFinalCollectTakesTheMarkHomeWithoutIt) {
+  startGame(makeDeal({}), DrawOne, true, true);
+  std::vector<std::vector<int>> homes;
+  for (int suit = 1; suit <= 4; ++suit) homes.push_back(upTo(12, suit));
+  layOut({{{1, {}, {c(13, 1)}}, {2, {}, {c(13, 2)}}, {3, {}, {c(13, 3)}}, {5, {}, {c(13, 4)}}}, homes, {}, 0});
+  cmd()->updatenotice();
+  ASSERT_TRUE(MarkShows(c(13, 1)));
+  cmd()->autoFoundation();
+  settle();
+  EXPECT_EQ(table->solvedShown, 1);
+  EXPECT_EQ(table->wins, 1);
+  EXPECT_TRUE(MarkShows(kNone));
+}
+
 }  // namespace hints
