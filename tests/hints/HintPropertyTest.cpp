@@ -67,6 +67,8 @@ class HintProperty : public HintTest {
         c->shuffle();
         return "shuffle";
       default:
+        // Off now and then, for a few steps: most of the play is with the hint showing.
+        if (finder()->getSwitch() && rng() % 3 != 0) return "none";
         hintButton(!finder()->getSwitch());
         return finder()->getSwitch() ? "hints on" : "hints off";
     }
