@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Widget.h"
 
-#include "AudioEngine.h"
+#include "DialogHelpers.h"
 
 Daily* Daily::create() {
   auto* layer = new Daily();
@@ -34,7 +34,4 @@ bool Daily::init() {
   return true;
 }
 
-void Daily::close() {
-  AudioEngine::getInstance()->button_close();
-  removeFromParentAndCleanup(true);
-}
+void Daily::close() { dialogs::closeDialog(this); }

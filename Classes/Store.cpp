@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Widget.h"
 
-#include "AudioEngine.h"
+#include "DialogHelpers.h"
 #include "Command.h"
 
 Store* Store::create() {
@@ -48,7 +48,4 @@ bool Store::init() {
   return true;
 }
 
-void Store::close() {
-  AudioEngine::getInstance()->button_close();
-  removeFromParentAndCleanup(true);
-}
+void Store::close() { dialogs::closeDialog(this); }
