@@ -130,13 +130,16 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
   fireTouchEvent(TouchEventType::MOVED);
 }
 
+bool Widget::endHandedSwipe(Touch* touch) {
+  if (!handedTo_) return false;
+  PageView* pv = handedTo_;
+  handedTo_ = nullptr;
+  if (enclosingPageView() == pv) pv->endDrag(touch->getLocation());
+  return true;
+}
+
 void Widget::onTouchEnded(Touch* touch, Event*) {
-  if (handedTo_) {
-    PageView* pv = handedTo_;
-    handedTo_ = nullptr;
-    if (enclosingPageView() == pv) pv->endDrag(touch->getLocation());
-    return;
-  }
+  if (endHandedSwipe(touch)) return;
   if (!pressed_) return;
   const bool click = enabled_ && hitTest(touch->getLocation());
   pressed_ = highlighted_ = false;
@@ -148,12 +151,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
-  if (handedTo_) {
-    PageView* pv = handedTo_;
-    handedTo_ = nullptr;
-    if (enclosingPageView() == pv) pv->endDrag(touch->getLocation());
-    return;
-  }
+  if (endHandedSwipe(touch)) return;
   if (!pressed_) return;
   pressed_ = highlighted_ = false;
   onStateChanged();

@@ -58,6 +58,8 @@ class Widget : public Node {
 
  private:
   PageView* enclosingPageView() const;
+  // Ends a swipe this widget handed to its page view; false when it handed none.
+  bool endHandedSwipe(Touch* touch);
   bool touchEnabled_ = false;
   bool enabled_ = true;
   bool bright_ = true;
