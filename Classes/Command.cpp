@@ -248,11 +248,8 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
 
   // A card taken back from a foundation must not fly straight back home.
   update(!isFoundation(src));
-  if (canCollect(false)) {
-    hideAddFlipBtn();
-  } else {
-    checkNomoreMoves();
-  }
+  // update() has looked for a dead end already; a table ready to collect needs no extra pass.
+  if (canCollect(false)) hideAddFlipBtn();
 }
 
 void Command::backTo(Solitaire* card) {
@@ -567,11 +564,7 @@ void Command::deal(Solitaire* top) {
   }
   Back::getInstance()->addBackInfo(drawn, Waste_, BackDraw, false, false, false);
   update(true);
-  if (canCollect(false)) {
-    hideAddFlipBtn();
-  } else {
-    checkNomoreMoves();
-  }
+  if (canCollect(false)) hideAddFlipBtn();
 }
 
 void Command::reDeal() {
