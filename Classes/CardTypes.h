@@ -2,6 +2,7 @@
 // The card vocabulary shared by the table and the deal generator. Plain types, no engine.
 
 #include <cstdint>
+#include <utility>
 
 // The face of a card. A new card lies face down.
 enum Status : int32_t {
@@ -28,3 +29,27 @@ enum PileArea : int32_t {
     AreaFoundation = 12,  // built up by suit from ace to king
     AreaHand = 13,        // the face-up drawn cards
 };
+
+// Card numbers: 1..52 is 4 * (rank - 1) + suit; any other number is no card. The table and the deal
+// generator both count with these.
+namespace cards {
+
+inline SolitaireID toID(int index) {
+    if (index < 1 || index > 52) return {};
+    return {(index - 1) / 4 + 1, (index - 1) % 4 + 1};
+}
+
+inline int toIndex(SolitaireID id) { return id.suit + 4 * id.rank - 4; }
+
+// The card a foundation holds just below this one: the same suit, one rank lower.
+inline int toFoundation(int index) { return index - 4; }
+
+// The two cards this one may lie on in a column: one rank higher, in the other colour.
+inline std::pair<int, int> toTable(int index) {
+    if (index < 1 || index > 52) return {0, 0};
+    const SolitaireID id = toID(index);
+    if (id.suit == 1 || id.suit == 3) return {4 * id.rank + 2, 4 * id.rank + 4};
+    return {4 * id.rank + 1, 4 * id.rank + 3};
+}
+
+}  // namespace cards

@@ -98,21 +98,13 @@ bool Command::isFoundation(Zone* pile) { return pile != nullptr && pile->getArea
 
 // ---- cards -------------------------------------------------------------------------------------
 
-SolitaireID Command::calculateToID(int index) {
-  if (index < 1 || index > 52) return {0, 0};
-  return {(index - 1) / 4 + 1, (index - 1) % 4 + 1};
-}
+SolitaireID Command::calculateToID(int index) { return cards::toID(index); }
 
-int Command::calculateToIndex(SolitaireID id) { return id.suit + 4 * id.rank - 4; }
+int Command::calculateToIndex(SolitaireID id) { return cards::toIndex(id); }
 
-int Command::calculateToFoundation(int index) { return index - 4; }
+int Command::calculateToFoundation(int index) { return cards::toFoundation(index); }
 
-std::pair<int, int> Command::calculateToTable(int index) {
-  if (index < 1 || index > 52) return {0, 0};
-  SolitaireID id = calculateToID(index);
-  if (id.suit == 1 || id.suit == 3) return {4 * id.rank + 2, 4 * id.rank + 4};
-  return {4 * id.rank + 1, 4 * id.rank + 3};
-}
+std::pair<int, int> Command::calculateToTable(int index) { return cards::toTable(index); }
 
 // ---- move rules --------------------------------------------------------------------------------
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kStockSize = 24;
 
-inline int rankOf(int index) { return (index - 1) / 4 + 1; }
-
 }  // namespace
 
 alpha::alpha() {
@@ -384,19 +382,10 @@ bool alpha::check_g(Table_a*) {
 
 // ---- card arithmetic ----
 
-SolitaireID alpha::calculateToID(int index) {
-    if (index < 1 || index > 52) return {};
-    return {rankOf(index), (index - 1) % 4 + 1};
-}
+SolitaireID alpha::calculateToID(int index) { return cards::toID(index); }
 
-int alpha::calculateToIndex(SolitaireID id) { return id.suit + 4 * id.rank - 4; }
+int alpha::calculateToIndex(SolitaireID id) { return cards::toIndex(id); }
 
-int alpha::calculateToFoundation(int index) { return index - 4; }
+int alpha::calculateToFoundation(int index) { return cards::toFoundation(index); }
 
-std::pair<int, int> alpha::calculateToTable(int index) {
-    if (index < 1 || index > 52) return {0, 0};
-    const int rank = rankOf(index);
-    const int suit = (index - 1) % 4 + 1;
-    if (suit % 2 == 1) return {4 * rank + 2, 4 * rank + 4};
-    return {4 * rank + 1, 4 * rank + 3};
-}
+std::pair<int, int> alpha::calculateToTable(int index) { return cards::toTable(index); }
