@@ -290,6 +290,35 @@ class BoardTest : public ::testing::Test {
 
   bool touchLocked() { return !eng::Director::getInstance()->getTouchDispatcher()->isEnabled(); }
 
+  // Runs frames until nothing moves and the table accepts touches again.
+  void quiet() {
+    for (int i = 0; i < 400; ++i) {
+      advance(0.1f);
+      if (touchLocked()) continue;
+      bool moving = false;
+      for (Zone* pile : allPiles()) {
+        for (Solitaire* c : *pile->getVector()) moving = moving || c->getNumberOfRunningActions() > 0;
+      }
+      if (!moving) {
+        advance(0.4f);  // let a pending automatic step or chained undo fire
+        if (!touchLocked()) return;
+      }
+    }
+    FAIL() << "the table never came to rest";
+  }
+
+  // The cards a player could touch now, the stock aside.
+  std::vector<Solitaire*> touchable() {
+    std::vector<Solitaire*> out;
+    for (Zone* pile : allPiles()) {
+      if (pile->getArea() == AreaWaste) continue;
+      for (Solitaire* c : *pile->getVector()) {
+        if (c->isTouEnabled()) out.push_back(c);
+      }
+    }
+    return out;
+  }
+
   std::vector<std::string> logLines;
   eng::TestEnvironment env_;
   std::unique_ptr<TestApp> app_;

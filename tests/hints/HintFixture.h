@@ -114,23 +114,6 @@ class HintTest : public board::BoardTest {
     return run;
   }
 
-  // Runs frames until nothing moves and the table accepts touches again.
-  void quiet() {
-    for (int i = 0; i < 400; ++i) {
-      advance(0.1f);
-      if (touchLocked()) continue;
-      bool moving = false;
-      for (Zone* pile : board::allPiles()) {
-        for (Solitaire* c : *pile->getVector()) moving = moving || c->getNumberOfRunningActions() > 0;
-      }
-      if (!moving) {
-        advance(0.4f);  // a pending automatic step or chained undo
-        if (!touchLocked()) return;
-      }
-    }
-    FAIL() << "the table never came to rest";
-  }
-
   // The hint button of the table, as it switches the finder.
   void hintButton(bool on) {
     DataManager::getInstance()->setisAutoHint(on);

@@ -10,17 +10,6 @@ namespace hints {
 
 class HintProperty : public HintTest {
  protected:
-  std::vector<Solitaire*> touchable() {
-    std::vector<Solitaire*> out;
-    for (Zone* pile : board::allPiles()) {
-      if (pile->getArea() == AreaWaste) continue;
-      for (Solitaire* s : *pile->getVector()) {
-        if (s->isTouEnabled()) out.push_back(s);
-      }
-    }
-    return out;
-  }
-
   std::string act(std::mt19937& rng) {
     Command* c = cmd();
     auto pick = [&rng](size_t n) { return static_cast<size_t>(rng() % n); };
