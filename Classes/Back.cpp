@@ -20,8 +20,6 @@
 namespace {
 constexpr float kFlight = 0.3f;
 constexpr float kSlide = 0.05f;
-constexpr float kColumnStep = 40;
-constexpr float kFanStep = 30;
 constexpr int kReturnZ = 800;
 
 bool isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == AreaFoundation; }

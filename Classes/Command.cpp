@@ -35,8 +35,6 @@ namespace {
 constexpr float kFlight = 0.3f;        // one card flight, and the pause between automatic moves
 constexpr float kCollectFlight = 0.15f;
 constexpr float kDealFlight = 0.08f;
-constexpr float kColumnStep = 40;      // each card of a column lies this far below the one under it
-constexpr float kFanStep = 30;         // the drawn cards fan out this far to the right
 constexpr int kMoveZ = 800;            // cards in flight draw above everything on the table
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float kDragThreshold = 10;  // a touch that moves less than this is still a tap
-constexpr float kDragSpacing = 20;    // half the column spacing, so a carried run stays compact
+constexpr float kDragSpacing = kColumnStep / 2;  // a carried run stays compact
 constexpr int kDragZ = 400;
 constexpr float kFlipHalf = 0.15f;
 const char* const kNoticeFrame = "8-xuanzhongkuang.png";
@@ -42,7 +42,7 @@ bool Solitaire::init(int index, Zone* zone, int zoder, int frontSkin, int backSk
   // Only the stock is stacked at creation; every other pile fans its cards down like a column.
   if (zone_ != nullptr) {
     eng::Vec2 anchor = zone_->getZone();
-    oripos_ = zone_->getArea() == AreaWaste ? anchor : eng::Vec2{anchor.x, anchor.y - 40.0f * zoder_};
+    oripos_ = zone_->getArea() == AreaWaste ? anchor : eng::Vec2{anchor.x, anchor.y - kColumnStep * static_cast<float>(zoder_)};
   }
   setPosition(oripos_);
 

@@ -8,6 +8,10 @@
 
 class Solitaire;
 
+// Where the piles put their cards.
+inline constexpr float kColumnStep = 40;  // each card of a column lies this far below the one under it
+inline constexpr float kFanStep = 30;     // the drawn cards fan out this far to the right
+
 class Zone : public eng::Ref {
  public:
   ~Zone() override = default;
