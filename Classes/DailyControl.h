@@ -20,6 +20,14 @@ class DailyControl {
   virtual DayData getSelDayData() { return selDayData_; }
   virtual bool getSelDayIsToday() { return selDayIsToday_; }
 
+  // Selects a calendar cell: the previous cell of the same page loses its look, the play or replay button
+  // follows the day's result. Nothing happens while no daily screen is open (cells live only inside it).
+  void setCurSelDay(Day* day);
+  Day* getCurSelDay() const { return selDay_; }
+
+  // A page or a cell that goes away stops being remembered (the selected date stays).
+  void forgetDay(Day* day);
+
   // Selects a date without a calendar cell: its result comes from the store, and whether it is today from the
   // clock (the calendar's cells carry both when they select themselves).
   void selectDay(YMD date);

@@ -9,6 +9,7 @@
 #include "PopIn.h"
 #include "Start.h"
 #include "numManager.h"
+#include "restart.h"
 #include "win.h"
 
 auto exit::create() -> exit* {
@@ -75,7 +76,10 @@ void exit::leaveDaily() {
 }
 
 void exit::restartDaily() {
-  // Starting the day's deal again needs the daily calendar and its deal library.
-  eng::log("exit: restarting the daily challenge is not available yet; the dialog closes");
-  removeFromParentAndCleanup(true);
+  if (eng::Scene* again = restart::createScene()) {
+    eng::Director::getInstance()->replaceScene(again);
+  } else {
+    eng::log("exit: the restart could not be built; the challenge goes on");
+    removeFromParentAndCleanup(true);
+  }
 }

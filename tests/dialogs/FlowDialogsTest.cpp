@@ -84,7 +84,7 @@ TEST_F(LeaveGame, KeepPlayingCloseAndTheBackdropCostNothingAndPlayGoesOn) {
   EXPECT_GT(Command::getInstance()->getHand()->getVector()->size(), drawn);
 }
 
-TEST_F(LeaveGame, InADailyChallengeYesGoesHomeWithNothingAndNoOnlyClosesForNow) {
+TEST_F(LeaveGame, InADailyChallengeYesGoesHomeWithNothingAndNoDealsTheDayAgain) {
   startDaily();
   numManager* economy = numManager::getInstance();
   const long long coins = economy->getcoin_num(), diamonds = economy->getdiamon_num();
@@ -93,9 +93,12 @@ TEST_F(LeaveGame, InADailyChallengeYesGoesHomeWithNothingAndNoOnlyClosesForNow) 
   EXPECT_NE(find("exit_root/ribbon_text"), nullptr);
   EXPECT_EQ(text("exit_root/ribbon_text"), "Leave challenge?");
   tapNode("exit_root/no");
-  EXPECT_TRUE(all<class exit>().empty());
-  EXPECT_TRUE(logged("restarting the daily challenge"));
+  app().step();
+  EXPECT_EQ(running<GameScene>(), nullptr) << "an empty daily table shows first";
+  app().advance(0.2f);
   ASSERT_NE(running<GameScene>(), nullptr);
+  EXPECT_EQ(economy->getGameMode(), GameMode_Daily);
+  app().advance(3.0f);
 
   open("exit");
   tapNode("exit_root/yes");
