@@ -1,9 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/ui/FrameLookup.h"
 #include "engine/ui/FramePainter.h"
 
 namespace eng::ui {
@@ -39,25 +38,14 @@ bool Button::initWithFrames(const std::string& normal, const std::string& presse
   return true;
 }
 
-SpriteFrame* Button::loadFrame(const std::string& name, SpriteFrame* old) {
-  SpriteFrame* frame = nullptr;
-  if (!name.empty()) {
-    frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
-    if (!frame) log("button: unknown frame %s", name.c_str());
-  }
-  if (frame) frame->retain();
-  if (old) old->release();
-  return frame;
-}
-
 void Button::loadTextureNormal(const std::string& frame) {
-  normal_ = loadFrame(frame, normal_);
+  normal_ = replaceFrame(frame, normal_, "button");
   if (!customSize_) Node::setContentSize(normal_ ? normal_->getOriginalSize() : Size());
 }
 
-void Button::loadTexturePressed(const std::string& frame) { pressed_ = loadFrame(frame, pressed_); }
+void Button::loadTexturePressed(const std::string& frame) { pressed_ = replaceFrame(frame, pressed_, "button"); }
 
-void Button::loadTextureDisabled(const std::string& frame) { disabled_ = loadFrame(frame, disabled_); }
+void Button::loadTextureDisabled(const std::string& frame) { disabled_ = replaceFrame(frame, disabled_, "button"); }
 
 void Button::setContentSize(Size size) {
   customSize_ = true;

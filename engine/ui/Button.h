@@ -46,7 +46,6 @@ class Button : public Widget {
   bool initWithFrames(const std::string& normal, const std::string& pressed, const std::string& disabled);
 
  private:
-  SpriteFrame* loadFrame(const std::string& name, SpriteFrame* old);
   void ensureTitle();
   SpriteFrame* normal_ = nullptr;  // each holds a reference
   SpriteFrame* pressed_ = nullptr;

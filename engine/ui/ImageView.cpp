@@ -1,8 +1,7 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/Log.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/ui/FrameLookup.h"
 #include "engine/ui/FramePainter.h"
 
 namespace eng::ui {
@@ -23,11 +22,7 @@ ImageView::~ImageView() {
 }
 
 void ImageView::loadTexture(const std::string& frame) {
-  SpriteFrame* f = frame.empty() ? nullptr : SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
-  if (!frame.empty() && !f) log("image: unknown frame %s", frame.c_str());
-  if (f) f->retain();
-  if (frame_) frame_->release();
-  frame_ = f;
+  frame_ = replaceFrame(frame, frame_, "image");
   if (!customSize_) Node::setContentSize(frame_ ? frame_->getOriginalSize() : Size());
 }
 

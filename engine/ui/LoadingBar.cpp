@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/ui/FrameLookup.h"
 #include "engine/ui/FramePainter.h"
 
 namespace eng::ui {
@@ -27,11 +26,7 @@ LoadingBar::~LoadingBar() {
 }
 
 void LoadingBar::loadTexture(const std::string& frame) {
-  SpriteFrame* f = frame.empty() ? nullptr : SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
-  if (!frame.empty() && !f) log("loading bar: unknown frame %s", frame.c_str());
-  if (f) f->retain();
-  if (frame_) frame_->release();
-  frame_ = f;
+  frame_ = replaceFrame(frame, frame_, "loading bar");
   if (!customSize_) Node::setContentSize(frame_ ? frame_->getOriginalSize() : Size());
 }
 

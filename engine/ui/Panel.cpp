@@ -1,9 +1,8 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/ui/FrameLookup.h"
 
 namespace eng::ui {
 
@@ -40,11 +39,7 @@ void Panel::setBackGroundColor(Color4B color) {
 }
 
 void Panel::setBackGroundImage(const std::string& frame) {
-  SpriteFrame* f = frame.empty() ? nullptr : SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
-  if (!frame.empty() && !f) log("panel: unknown frame %s", frame.c_str());
-  if (f) f->retain();
-  if (image_) image_->release();
-  image_ = f;
+  image_ = replaceFrame(frame, image_, "panel");
 }
 
 void Panel::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3B tint) {
