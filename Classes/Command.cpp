@@ -38,6 +38,21 @@ constexpr float kDealFlight = 0.08f;
 constexpr int kMoveZ = 800;            // cards in flight draw above everything on the table
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;
+
+// Cuts short whatever a card was doing and leaves it whole: a flip stopped halfway would stay thin.
+void settle(Solitaire* card) {
+  card->stopAllActions();
+  card->setScale(1.0f);
+  card->updateSkin();
+}
+
+// Sends a drawn card to a new resting place whatever it was doing; it takes its pile's drawing order when it
+// lands (a card being put back after a drag would otherwise stay drawn above the cards that cover it).
+void redirect(Solitaire* card, eng::Vec2 rest, float time) {
+  settle(card);
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(time, rest),
+                                        eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
+}
 }  // namespace
 
 Command* Command::getInstance() {
@@ -216,12 +231,10 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
         if (from->size() > 2) {
           for (size_t i = from->size() - 2; i < from->size(); ++i) {
             Solitaire* c = from->at(i);
-            c->stopAllActions();
             eng::Vec2 rest = c->getOripos();
             rest.x += kFanStep;
             c->setOripos(rest);
-            c->runAction(eng::Sequence::create(eng::MoveTo::create(0.05f, rest),
-                                               eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
+            redirect(c, rest, 0.05f);
           }
         }
         break;
@@ -527,14 +540,14 @@ void Command::deal(Solitaire* top) {
         rest.x -= kFanStep;
         under->setOripos(rest);
         if (under->getNumberOfRunningActions() > 0) {
-          // Drawn a moment ago and still flying: redirect the flight, a move-by would be overridden.
-          under->stopAllActions();
-          under->runAction(eng::MoveTo::create(0.14f, rest));
+          // Still flying, turning or being put back: redirect it, a move-by would be overridden.
+          redirect(under, rest, 0.14f);
         } else {
           under->runAction(eng::MoveBy::create(0.14f, {-kFanStep, 0}));
         }
       }
     }
+    settle(card);  // it may still be flying back to the stock from an undone draw or a redeal
     card->flipToFront(false);
     card->setZone(Hand_);
     card->setZoder(c);
@@ -586,6 +599,7 @@ void Command::reDeal() {
     float delay = i <= 4 ? 0.0f : 0.03f * static_cast<float>(i - 4);
     bool last = i == n - 1;
     int zoder = static_cast<int>(s + i);
+    settle(card);  // it may still be flying in from an undone redeal
     card->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([card] { card->flipToBack(true); }),
                                           eng::MoveTo::create(0.2f, anchor), eng::CallFunc::create([this, card, last, zoder] {
                                             if (last) {

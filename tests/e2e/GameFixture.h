@@ -56,7 +56,7 @@ class GameTest : public ::testing::Test {
     MobClickCpp::reset();
     AnalyticsRecorder::getInstance().clear();
     app_ = std::make_unique<AppDelegate>();
-    headless_ = std::make_unique<eng::HeadlessApp>(*app_);
+    headless_ = std::make_unique<eng::HeadlessApp>(*app_, frameWidth, frameHeight);
     ASSERT_TRUE(headless_->launched());
     headless_->step();
   }
@@ -119,6 +119,9 @@ class GameTest : public ::testing::Test {
   }
 
   std::vector<std::string> logs;
+  // The window a launch opens; a phone held upright by default.
+  int frameWidth = 852;
+  int frameHeight = 1136;
 
  private:
   std::unique_ptr<eng::TestEnvironment> env_;
