@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +307,25 @@ class BoardTest : public ::testing::Test {
       }
     }
     FAIL() << "the table never came to rest";
+  }
+
+  // Plays `count` seeds from 1, or only the one named by the environment variable `seedVar`, each on a fresh
+  // table; every seed is printed so that a failing one can be played again alone.
+  template <class Run>
+  void forEachSeed(const char* seedVar, unsigned count, const char* what, Run run) {
+    unsigned first = 1;
+    if (const char* s = std::getenv(seedVar)) {
+      first = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+      count = 1;
+    }
+    for (unsigned seed = first; seed < first + count; ++seed) {
+      std::printf("%s: seed %u\n", what, seed);
+      SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with " + seedVar + ")");
+      run(seed);
+      if (HasFatalFailure()) return;
+      eng::Director::getInstance()->replaceScene(eng::Scene::create());
+      app().step();
+    }
   }
 
   // The cards a player could touch now, the stock aside.

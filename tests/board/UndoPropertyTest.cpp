@@ -1,6 +1,4 @@
 // Random play through touches, then undo back to the deal: every card must come home exactly.
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -127,20 +125,7 @@ class UndoProperty : public BoardTest {
 };
 
 TEST_F(UndoProperty, RandomPlayUndoesBackToTheDeal) {
-  unsigned first = 1, count = 40;
-  if (const char* s = std::getenv("SOLITAIRE_BOARD_SEED")) {
-    first = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
-    count = 1;
-  }
-  for (unsigned seed = first; seed < first + count; ++seed) {
-    std::printf("undo property: seed %u\n", seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with SOLITAIRE_BOARD_SEED)");
-    runSeed(seed);
-    if (HasFatalFailure()) return;
-    // Each seed plays a fresh game on a fresh table.
-    eng::Director::getInstance()->replaceScene(eng::Scene::create());
-    app().step();
-  }
+  forEachSeed("SOLITAIRE_BOARD_SEED", 40, "undo property", [this](unsigned seed) { runSeed(seed); });
 }
 
 }  // namespace board

@@ -1,7 +1,5 @@
 // Random play with the hint in view: after every touch, draw, redeal, undo, prop and switch of the
 // hint button, exactly the right mark shows (or none while hints are off).
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "HintFixture.h"
@@ -97,19 +95,7 @@ class HintProperty : public HintTest {
 };
 
 TEST_F(HintProperty, RandomPlayAlwaysShowsTheRightMark) {
-  unsigned first = 1, count = 30;
-  if (const char* s = std::getenv("SOLITAIRE_HINT_SEED")) {
-    first = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
-    count = 1;
-  }
-  for (unsigned seed = first; seed < first + count; ++seed) {
-    std::printf("hint property: seed %u\n", seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with SOLITAIRE_HINT_SEED)");
-    runSeed(seed);
-    if (HasFatalFailure()) return;
-    eng::Director::getInstance()->replaceScene(eng::Scene::create());
-    app().step();
-  }
+  forEachSeed("SOLITAIRE_HINT_SEED", 30, "hint property", [this](unsigned seed) { runSeed(seed); });
 }
 
 }  // namespace hints
