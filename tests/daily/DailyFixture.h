@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "tests/e2e/GameFixture.h"
 
