@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+#include "CardMotion.h"
 #include "Command.h"
 #include "Flips.h"
 #include "Foundation.h"
@@ -24,19 +25,12 @@ constexpr int kReturnZ = 800;
 
 bool isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == AreaFoundation; }
 
-// Stops whatever the card was doing and leaves it whole: a flip cut short must not leave it half turned.
-void settle(Solitaire* card) {
-  card->stopAllActions();
-  card->setScale(1.0f);
-  card->updateSkin();
-}
+using cardmotion::settle;
 
 // Slides a card to a new resting place; a card still in flight is redirected there.
 void slideTo(Solitaire* card, eng::Vec2 rest) {
   card->setOripos(rest);
-  settle(card);
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(kSlide, rest),
-                                        eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
+  cardmotion::redirect(card, rest, kSlide);
 }
 
 void slideBy(Solitaire* card, eng::Vec2 delta) { slideTo(card, card->getOripos() + delta); }

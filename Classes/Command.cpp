@@ -12,6 +12,7 @@
 
 #include "AudioEngine.h"
 #include "Back.h"
+#include "CardMotion.h"
 #include "bonus.h"
 #include "DataManager.h"
 #include "Flips.h"
@@ -39,20 +40,8 @@ constexpr int kMoveZ = 800;            // cards in flight draw above everything 
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;
 
-// Cuts short whatever a card was doing and leaves it whole: a flip stopped halfway would stay thin.
-void settle(Solitaire* card) {
-  card->stopAllActions();
-  card->setScale(1.0f);
-  card->updateSkin();
-}
-
-// Sends a drawn card to a new resting place whatever it was doing; it takes its pile's drawing order when it
-// lands (a card being put back after a drag would otherwise stay drawn above the cards that cover it).
-void redirect(Solitaire* card, eng::Vec2 rest, float time) {
-  settle(card);
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(time, rest),
-                                        eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
-}
+using cardmotion::redirect;
+using cardmotion::settle;
 }  // namespace
 
 Command* Command::getInstance() {
