@@ -902,8 +902,9 @@ void Command::destory() {
 
 void Command::saveData() {
   if (gift_ != nullptr) gift_->save();
-  if (store_ != nullptr) store_->save();
+  // An open store holds the video counters the player is using: it writes last, over the home widget's copy.
   if (video_ != nullptr) video_->save();
+  if (store_ != nullptr) store_->save();
 }
 
 void Command::updateData() {
@@ -928,4 +929,6 @@ void Command::videoShowEnd(int amount) {
   }
   if (bonus* reward = bonus::create(bonus_diamond, amount)) scene->addChild(reward, 21);
   InfoHelper::getInstance()->Video();
+  if (store_ != nullptr) store_->playEnd();
+  if (video_ != nullptr) video_->playEnd();
 }

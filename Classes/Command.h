@@ -77,6 +77,9 @@ class Command {
   void setGift(gift* g) { gift_ = g; }
   void setStore(Store* s) { store_ = s; }
   void setVideo(Video* v) { video_ = v; }
+  gift* getGift() const { return gift_; }
+  Store* getStore() const { return store_; }
+  Video* getVideo() const { return video_; }
   iNotice* getNotice() { return notice_; }
 
   // The thirteen piles in a fixed order: columns 1-7, foundations 1-4, the drawn cards, the stock.

@@ -1,20 +1,49 @@
 #pragma once
-// The shop layer. For now it shows its layout and closes again; the coin offers and the rewarded
-// video in it are still to come.
+// The shop: coins bought with diamonds at three fixed rates, and the rewarded video as the free way to earn
+// diamonds. While open it holds the video counters the player uses, ticking them once a minute.
 #include "engine/Layer.h"
+
+#include "RewardTimer.h"
+
+class IButton;
 
 class Store : public eng::Layer {
  public:
+  struct CoinOffer {
+    const char* button;
+    int price;  // diamonds
+    int coins;
+  };
+  static constexpr CoinOffer kOffers[] = {{"coin_1", 100, 5000}, {"coin_2", 900, 50000}, {"coin_3", 8000, 500000}};
+  static constexpr float kTickSeconds = 60.0f;
+
   static Store* create();
   bool init() override;
   ~Store() override;
 
   void close();
-  // Writes the counters to the store and reads them back (background, foreground, store hand-over);
-  // the store keeps no counters yet, so both leave everything as it is.
-  void save() {}
-  void update() {}
+  void buycoin(int price, int coins);
+
+  // The watch button and its share of the video counters.
+  void VideoclickEvent();
+  void update();  // restore from the store and credit the time passed
+  void save();
+  void playEnd();  // a video started here was watched to the end
+  void loseVideotime();
+  void updatedata();
+  void updatedata(int minutes);
+  void format_videotime(int minutes);
+  void format_videonum(int n);
+
+  int getCount() const { return timer_.count(); }
+  int getCountdown() const { return timer_.countdown(); }
 
  protected:
   Store();
+
+ private:
+  eng::Node* time_text_ = nullptr;
+  eng::Node* free_ = nullptr;
+  double lastSaveTime_ = 0;
+  RewardTimer timer_;
 };

@@ -1,24 +1,43 @@
 #pragma once
-// The home screen's store entry, the rewarded-video widget: a tap opens the store. For now it only gives
-// the layout's "video" node its place and its tap; the video countdown and its rewards are still to come.
-#include "engine/Node.h"
+// The home screen's store entry and its share of the rewarded videos: up to five can be watched, and a used
+// one comes back every three hours. The entry's lights blink while videos are available; a tap opens the
+// store, where they are watched. The counters are saved with a time stamp and credited on return.
+#include "engine/Sprite.h"
 
-class Video : public eng::Node {
+#include "RewardTimer.h"
+
+class Video : public eng::Sprite {
  public:
-  // The layout node it stands for; null when the layout has none.
-  static Video* create(eng::Node* node);
-  bool init(eng::Node* node);
+  static constexpr int kPeriodMinutes = 180;
+  static constexpr int kMostVideos = 5;
+  static constexpr float kTickSeconds = 60.0f;
+
+  // panel: the home layout's "video" panel; null fails.
+  static Video* create(eng::Node* panel);
+  bool init(eng::Node* panel);
   ~Video() override;
 
-  eng::Node* getNode() const { return node_; }
-  // Writes the counters to the store and reads them back (background, foreground, store hand-over);
-  // the video entry keeps no counters yet, so both leave everything as it is.
-  void save() {}
-  void update() {}
+  void clickEvent();
+  void update();  // restore from the store and credit the time passed
+  void save();
+  void losevideotime();
+  void updatedata();
+  void updatedata(int minutes);
+  void format_videonum(int n);
+  void format_videotime(int minutes);
+  void playEnd();
+
+  int getCount() const { return timer_.count(); }
+  int getCountdown() const { return timer_.countdown(); }
+  eng::Sprite* getSale() const { return sale_; }
 
  protected:
-  Video() = default;
+  Video();
 
  private:
-  eng::Node* node_ = nullptr;  // held
+  eng::Sprite* sale_ = nullptr;
+  double lastSaveTime_ = 0;
+  RewardTimer timer_{kPeriodMinutes, kMostVideos};
+
+  eng::Node* panel_ = nullptr;  // held: the minute tick runs on it
 };
