@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Actions.h"
@@ -103,7 +104,12 @@ void Store::buycoin(int price, int coins) {
   numManager* economy = numManager::getInstance();
   // The diamonds go at once; the coins come when the player confirms in the coin dialog.
   const bool covered = economy->getdiamon_num() >= price && economy->loseDiamon(price);
-  if (paycoin* dialog = paycoin::create(covered ? coins : 0)) scene->addChild(dialog);
+  paycoin* dialog = paycoin::create(covered ? coins : 0);
+  if (dialog == nullptr) return;
+  // Over everything on the scene, this store included (which may itself stand high over a table).
+  int z = 0;
+  for (eng::Node* child : scene->getChildren()) z = std::max(z, child->getLocalZOrder() + 1);
+  scene->addChild(dialog, z);
 }
 
 void Store::VideoclickEvent() {
