@@ -304,6 +304,15 @@ void Back::backToFreeCard(backinfo record) {
 }
 
 namespace {
+// The cards from place `from` up move one place higher, making room for a card put back under them.
+void makeRoom(Zone* pile, int from) {
+  auto* cards = pile->getVector();
+  for (size_t i = static_cast<size_t>(from); i < cards->size(); ++i) {
+    Solitaire* above = cards->at(i);
+    above->setZoder(above->getZoder() + 1);
+  }
+}
+
 // The remembered place of a freed card, clamped to the pile it returns to.
 int savedPlace(Solitaire* card, Zone* zone) {
   int c = card->getFrontZoder();
@@ -320,11 +329,8 @@ void Back::backFreeToTable(Solitaire* card, Zone* zone, bool flipUnder, bool fli
   Zone* foundation = card->getZone();
   int c = savedPlace(card, zone);
   auto* cards = zone->getVector();
-  for (size_t i = static_cast<size_t>(c); i < cards->size(); ++i) {
-    Solitaire* above = cards->at(i);
-    above->setZoder(above->getZoder() + 1);
-    slideBy(above, {0, -kColumnStep});
-  }
+  makeRoom(zone, c);
+  for (size_t i = static_cast<size_t>(c); i < cards->size(); ++i) slideBy(cards->at(i), {0, -kColumnStep});
   if (c > 0 && flipUnder) cards->at(static_cast<size_t>(c - 1))->flipToBack(false);
   if (flipSelf) card->flipToBack(false);
   eng::Vec2 anchor = zone->getZone();
@@ -338,11 +344,7 @@ void Back::backFreeToTable(Solitaire* card, Zone* zone, bool flipUnder, bool fli
 void Back::backFreeToWaste(Solitaire* card, Zone* zone) {
   Zone* foundation = card->getZone();
   int c = savedPlace(card, zone);
-  auto* cards = zone->getVector();
-  for (size_t i = static_cast<size_t>(c); i < cards->size(); ++i) {
-    Solitaire* above = cards->at(i);
-    above->setZoder(above->getZoder() + 1);
-  }
+  makeRoom(zone, c);
   if (zone->empty()) {
     // The prop had emptied the stock and opened the pass counter; the stock is back.
     if (Flips* flips = Command::getInstance()->getFlips()) flips->hide();
@@ -362,10 +364,7 @@ void Back::backFreeToHand(Solitaire* card, Zone* zone) {
   auto* cards = zone->getVector();
   int n = static_cast<int>(cards->size());
   int d = n - c;
-  for (size_t i = static_cast<size_t>(c); i < cards->size(); ++i) {
-    Solitaire* above = cards->at(i);
-    above->setZoder(above->getZoder() + 1);
-  }
+  makeRoom(zone, c);
   eng::Vec2 anchor = zone->getZone();
   float x = anchor.x;
   if (n < 3) {
