@@ -304,6 +304,10 @@ TEST_F(Rewards, AVideoWatchedToTheEndInTheDesktopHostPaysOnceAndOneClosedEarlyPa
   EXPECT_EQ(videoWidget()->getCount(), 4);
   EXPECT_EQ(keys().getIntegerForKey("VIDEONUM"), 4);
   EXPECT_GT(videoWidget()->getSale()->getNumberOfRunningActions(), 0u);
+  // An app that ends with the store open keeps the store's count.
+  openStore();
+  restart();
+  EXPECT_EQ(videoWidget()->getCount(), 4);
 }
 
 TEST_F(Rewards, OneRewardPerCheckAndTheBigRewardWhenItsCountdownRunsOut) {
