@@ -70,6 +70,14 @@ void TouchDispatcher::touchesBegan(int id, Vec2 location) {
     log("TouchDispatcher: touch %d began again before it ended; the first one is cancelled", id);
     deliver(stale, Phase::Cancelled);
   }
+  // One touch at a time: a finger that lands while another holds something takes over and the first is
+  // cancelled (a carried card goes back), so two fingers never move the same things and a lost release
+  // cannot leave the screen deaf.
+  if (!active_.empty()) {
+    log("TouchDispatcher: touch %d began while another is held; that one is cancelled", id);
+    cancelAll();
+    if (!enabled_) return;
+  }
 
   auto active = std::make_shared<ActiveTouch>(Touch::create(id, location));
   std::vector<TouchListener*> candidates = listenersInPriorityOrder();

@@ -1,6 +1,6 @@
 // A restless player on a phone-shaped screen: random taps and drags on any card, the stock and the props,
-// often before the last animation has finished. Once things come to rest the table must take touches again
-// and every card must lie whole in its place at its pile's drawing order.
+// often before the last animation has finished, with one finger or two at once. Once things come to rest the
+// table must take touches again and every card must lie whole in its place at its pile's drawing order.
 #include "GameFixture.h"
 #include "TablePlayer.h"
 #include "board/BoardInvariant.h"
@@ -64,6 +64,46 @@ TEST_P(RandomFingers, LeaveEveryCardInPlaceAndTheTableTouchable) {
     }
     player.settle();
     ASSERT_TRUE(eng::Director::getInstance()->getTouchDispatcher()->isEnabled()) << "step " << step;
+    ASSERT_TRUE(board::BoardInvariant(true)) << "step " << step;
+  }
+}
+
+// Two fingers pressing, sliding and lifting in any interleaving, each on a card or the stock.
+TEST_P(RandomFingers, TwoFingersAtOnceNeverLeaveACardAstray) {
+  if (GetParam() % 2 == 1) tapNode("flip_1");
+  Start::setNextDealSeed(GetParam());
+  tapNode("play");
+  app().advance(3.0f);
+  Command* command = Command::getInstance();
+  TablePlayer player(app());
+  eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+  struct Finger {
+    bool down = false;
+    eng::Vec2 at, to;
+    int movesLeft = 0;
+  } fingers[2];
+  for (int step = 0; step < 300 && !command->canWin(); ++step) {
+    const int id = static_cast<int>(rng_() % 2);
+    Finger& f = fingers[id];
+    if (!f.down) {
+      f.at = anyCard();
+      std::vector<Table*> columns = command->tables();
+      f.to = rng_() % 3 == 0 ? f.at : TablePlayer::dropPoint(columns[rng_() % 7]);
+      f.movesLeft = static_cast<int>(rng_() % 5);
+      f.down = true;
+      touches->touchesBegan(id + 1, f.at);
+    } else if (f.movesLeft > 0) {
+      f.at = (f.at + f.to) * 0.5f;
+      touches->touchesMoved(id + 1, f.at);
+      --f.movesLeft;
+    } else {
+      touches->touchesEnded(id + 1, f.to);
+      f.down = false;
+    }
+    app().step();
+    if (fingers[0].down || fingers[1].down || rng_() % 8 != 0) continue;
+    player.settle();
+    ASSERT_TRUE(touches->isEnabled()) << "step " << step;
     ASSERT_TRUE(board::BoardInvariant(true)) << "step " << step;
   }
 }

@@ -112,6 +112,21 @@ TEST_F(CoreTouch, GlobalDisableDropsNewTouchesAndCancelsClaimedOnes) {
   EXPECT_EQ(events.back(), "pad:ended");
 }
 
+TEST_F(CoreTouch, ASecondFingerCancelsTheTouchInProgressAndTakesOver) {
+  addPad(scene(), "pad", 0, true, true);
+  Node* other = addPad(scene(), "other", 1, true, true);
+  other->setPosition(200, 0);
+  LogCapture logs;
+  dispatcher()->touchesBegan(1, Vec2(10, 10));
+  dispatcher()->touchesBegan(2, Vec2(210, 10));
+  dispatcher()->touchesMoved(1, Vec2(20, 20));  // the first finger is no longer followed
+  dispatcher()->touchesEnded(1, Vec2(20, 20));
+  dispatcher()->touchesEnded(2, Vec2(210, 10));
+  EXPECT_EQ(events, (Events{"other:began", "pad:began", "pad:cancelled", "other:began", "other:ended"}));
+  EXPECT_TRUE(logs.contains("another is held"));
+  EXPECT_EQ(dispatcher()->activeTouchCount(), 0u);
+}
+
 TEST_F(CoreTouch, ClaimedTouchIsFollowedOffTheNode) {
   addPad(scene(), "pad", 0);
   Vec2 endedAt;
