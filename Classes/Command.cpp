@@ -39,6 +39,7 @@ constexpr float kDealFlight = 0.08f;
 constexpr int kMoveZ = 800;            // cards in flight draw above everything on the table
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;
+constexpr float kHandSwitchRetry = 0.05f;
 
 using cardmotion::redirect;
 using cardmotion::settle;
@@ -809,12 +810,30 @@ void Command::Handfree(Solitaire* card, Foundation* f) {
 }
 
 void Command::changHandMode() {
+  // A card still flying (a redeal lasts up to 0.8 s) would land where the old layout had it: the piles
+  // change sides once every card is down.
+  if (Flips_ != nullptr && anyCardMoving()) {
+    Flips_->runAction(eng::Sequence::create(eng::DelayTime::create(kHandSwitchRetry),
+                                            eng::CallFunc::create([this] { changHandMode(); }), nullptr));
+    return;
+  }
   if (GameScene_ != nullptr) GameScene_->changeHandMode();
   changHandMode_Hand(Hand_);
   changHandMode(Waste_);
   for (Foundation* f : foundations()) changHandMode(f);
   for (Table* t : tables()) changHandMode(t);
   if (Flips_ != nullptr && Waste_ != nullptr) Flips_->setPosition(Waste_->getZone());
+}
+
+bool Command::anyCardMoving() {
+  std::vector<Zone*> piles = skinOrder();
+  for (Zone* pile : piles) {
+    if (pile == nullptr) continue;
+    for (Solitaire* card : *pile->getVector()) {
+      if (card->getNumberOfRunningActions() > 0) return true;
+    }
+  }
+  return false;
 }
 
 void Command::changHandMode(Zone* pile) {

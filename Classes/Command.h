@@ -145,6 +145,7 @@ class Command {
   void changHandMode();
   void changHandMode(Zone* pile);
   void changHandMode_Hand(Zone* hand);
+  bool anyCardMoving();
   void updateBackSkin(int n);
   void updateFrontSkin(int n);
   void updateBackSkin(eng::RefVector<Solitaire>* cards, int n);

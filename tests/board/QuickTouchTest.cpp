@@ -1,5 +1,5 @@
 // Touches that come before the last animation has finished: whatever a card was doing when the next move
-// takes it, it ends whole, in its place and at its pile's drawing order.
+// or the left-handed switch takes it, it ends whole, in its place and at its pile's drawing order.
 #include "BoardFixture.h"
 
 namespace board {
@@ -43,6 +43,18 @@ TEST_F(QuickTouch, RedealWhileAnUndoneRedealIsStillFlyingOut) {
   advance(0.05f);
   tapStock();
   settle();
+  EXPECT_TRUE(BoardInvariant());
+}
+
+TEST_F(QuickTouch, LeftHandedSwitchWhileARedealIsStillFlying) {
+  startGame(makeDeal({}), DrawThree);
+  drawThrough(8);
+  tapStock();  // the pass counter redeals: 24 cards on their way over 0.8 s
+  advance(0.1f);
+  const float stockX = cmd()->getWaste()->getZone().x;
+  cmd()->changHandMode();
+  settle();
+  EXPECT_FLOAT_EQ(cmd()->getWaste()->getZone().x, 852 - stockX);
   EXPECT_TRUE(BoardInvariant());
 }
 
