@@ -596,7 +596,10 @@ void Command::reDeal() {
                                               card->setTouEnabled(true);
                                               update(true);
                                             }
-                                            card->setZoder(zoder);
+                                            // Its place is read as it lands: a free card may have left the
+                                            // stock from under it meanwhile.
+                                            const long place = card->getZone()->getVector()->getIndex(card);
+                                            card->setZoder(place >= 0 ? static_cast<int>(place) : zoder);
                                           }),
                                           nullptr));
     card->setZone(Waste_);

@@ -1,5 +1,5 @@
 // Touches that come before the last animation has finished: whatever a card was doing when the next move
-// or the left-handed switch takes it, it ends whole, in its place and at its pile's drawing order.
+// or a prop or the left-handed switch takes it, it ends whole, in its place and at its pile's drawing order.
 #include "BoardFixture.h"
 
 namespace board {
@@ -55,6 +55,16 @@ TEST_F(QuickTouch, LeftHandedSwitchWhileARedealIsStillFlying) {
   cmd()->changHandMode();
   settle();
   EXPECT_FLOAT_EQ(cmd()->getWaste()->getZone().x, 852 - stockX);
+  EXPECT_TRUE(BoardInvariant());
+}
+
+TEST_F(QuickTouch, FreeCardFromTheStockWhileARedealIsStillFlying) {
+  startGame(makeDeal({}), DrawThree);
+  drawThrough(8);
+  tapStock();
+  advance(0.1f);
+  ASSERT_NE(cmd()->free_card(), 0);  // an ace, from under the cards still landing on the stock
+  settle();
   EXPECT_TRUE(BoardInvariant());
 }
 
