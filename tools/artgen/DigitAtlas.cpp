@@ -33,13 +33,7 @@ bool writeDigitAtlas(const std::string& file) {
     cairo_fill(cr);
   }
   cairo_destroy(cr);
-  cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
-  cairo_surface_destroy(s);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
-    return false;
-  }
-  return true;
+  return savePng(s, file);
 }
 
 }  // namespace art

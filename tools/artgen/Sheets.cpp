@@ -1,5 +1,7 @@
 #include "Sheets.h"
 
+#include "Output.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -130,13 +132,7 @@ bool writeSheets(const std::vector<Frame>& frames, const std::vector<SheetPlan>&
       entries[f.name] = e.str();
     }
     cairo_destroy(cr);
-    cairo_surface_flush(sheet);
-    cairo_status_t st = cairo_surface_write_to_png(sheet, (base + ".png").c_str());
-    cairo_surface_destroy(sheet);
-    if (st != CAIRO_STATUS_SUCCESS) {
-      std::fprintf(stderr, "artgen: cannot write %s.png: %s\n", base.c_str(), cairo_status_to_string(st));
-      return false;
-    }
+    if (!savePng(sheet, base + ".png")) return false;
     std::ofstream out(base + ".plist", std::ios::binary);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
     for (const auto& [name, text] : entries) out << text;

@@ -45,10 +45,7 @@ int generate(const std::string& dir) {
 int oneFrame(const std::string& name, double density, const std::string& file) {
   for (const art::Frame& f : art::allFrames()) {
     if (f.name != name) continue;
-    cairo_surface_t* s = art::renderFrame(f, density);
-    cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
-    cairo_surface_destroy(s);
-    return st == CAIRO_STATUS_SUCCESS ? 0 : 1;
+    return art::savePng(art::renderFrame(f, density), file) ? 0 : 1;
   }
   std::fprintf(stderr, "artgen: no frame %s\n", name.c_str());
   return 1;
