@@ -5,20 +5,7 @@
 #include "Solitaire_a.h"
 #include "Zone_a.h"
 
-#include <vector>
-
-class Foundation_a final : public Zone_a {
+class Foundation_a final : public PileOf_a<AreaFoundation> {
 public:
     Foundation_a();
-    ~Foundation_a() override;
-    Foundation_a(const Foundation_a&) = delete;
-    Foundation_a& operator=(const Foundation_a&) = delete;
-
-    std::vector<Solitaire_a*>* getVector() override { return vector_; }
-    int getArea() override { return area_; }
-    void clear() { vector_->clear(); }
-
-private:
-    std::vector<Solitaire_a*>* vector_;
-    int area_;
 };

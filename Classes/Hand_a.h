@@ -5,20 +5,7 @@
 #include "Solitaire_a.h"
 #include "Zone_a.h"
 
-#include <vector>
-
-class Hand_a final : public Zone_a {
+class Hand_a final : public PileOf_a<AreaHand> {
 public:
     Hand_a();
-    ~Hand_a() override;
-    Hand_a(const Hand_a&) = delete;
-    Hand_a& operator=(const Hand_a&) = delete;
-
-    std::vector<Solitaire_a*>* getVector() override { return vector_; }
-    int getArea() override { return area_; }
-    void clear() { vector_->clear(); }
-
-private:
-    std::vector<Solitaire_a*>* vector_;
-    int area_;
 };

@@ -27,3 +27,30 @@ class Zone : public eng::Ref {
   size_t size();
   bool empty();
 };
+
+// What every pile holds, in this order: its anchor, its card list (owned), its kind and its base drawing order.
+// The four pile classes differ only in their kind.
+template <int Area>
+class PileOf : public Zone {
+ public:
+  PileOf(eng::Vec2 anchor, int startZoder)
+      : anchor_(anchor), cards_(new eng::RefVector<Solitaire>()), area_(Area), startZoder_(startZoder) {}
+  ~PileOf() override {
+    cards_->clear();
+    delete cards_;
+  }
+  PileOf(const PileOf&) = delete;
+  PileOf& operator=(const PileOf&) = delete;
+
+  void setZone(eng::Vec2 position) override { anchor_ = position; }
+  eng::Vec2 getZone() override { return anchor_; }
+  eng::RefVector<Solitaire>* getVector() override { return cards_; }
+  int getArea() override { return area_; }
+  int getStartZoder() override { return startZoder_; }
+
+ private:
+  eng::Vec2 anchor_;
+  eng::RefVector<Solitaire>* cards_;
+  int32_t area_;
+  int32_t startZoder_;
+};
