@@ -452,54 +452,40 @@ void RepeatForever::step(float dt) {
 
 // ---- easing ----
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-  auto* a = new EaseOut();
+bool EaseRate::initWithAction(const char* name, ActionInterval* action, float rate) {
   if (!action) {
-    log("EaseOut: null action");
-    return finish(a, false);
+    log("%s: null action", name);
+    return false;
   }
   action->retain();
-  a->inner_ = action;
-  a->rate_ = rate > 0 ? rate : 1;
-  return finish(a, a->initWithDuration(action->getDuration()));
+  inner_ = action;
+  rate_ = rate > 0 ? rate : 1;
+  return initWithDuration(action->getDuration());
 }
-EaseOut::~EaseOut() {
+EaseRate::~EaseRate() {
   if (inner_) inner_->release();
 }
-EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
-void EaseOut::startWithTarget(Node* target) {
+void EaseRate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   inner_->startWithTarget(target);
 }
-void EaseOut::stop() {
+void EaseRate::stop() {
   inner_->stop();
   ActionInterval::stop();
 }
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+  auto* a = new EaseOut();
+  return finish(a, a->initWithAction("EaseOut", action, rate));
+}
+EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
 void EaseOut::update(float t) { inner_->update(t >= 1.0f ? 1.0f : std::pow(t, 1.0f / rate_)); }
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
   auto* a = new EaseIn();
-  if (!action) {
-    log("EaseIn: null action");
-    return finish(a, false);
-  }
-  action->retain();
-  a->inner_ = action;
-  a->rate_ = rate > 0 ? rate : 1;
-  return finish(a, a->initWithDuration(action->getDuration()));
-}
-EaseIn::~EaseIn() {
-  if (inner_) inner_->release();
+  return finish(a, a->initWithAction("EaseIn", action, rate));
 }
 EaseIn* EaseIn::clone() const { return create(inner_->clone(), rate_); }
-void EaseIn::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  inner_->startWithTarget(target);
-}
-void EaseIn::stop() {
-  inner_->stop();
-  ActionInterval::stop();
-}
 void EaseIn::update(float t) { inner_->update(t >= 1.0f ? 1.0f : std::pow(t, rate_)); }
 
 // ---- Animate ----

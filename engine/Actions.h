@@ -229,34 +229,34 @@ class RepeatForever : public Action {
   float innerElapsed_ = 0;
 };
 
-// Fast at first, slow at the end: progress t^(1/rate).
-class EaseOut : public ActionInterval {
+// An action played along a curve of its progress; the curve's steepness is the rate.
+class EaseRate : public ActionInterval {
  public:
-  static EaseOut* create(ActionInterval* action, float rate);
-  EaseOut* clone() const override;
-  ~EaseOut() override;
+  ~EaseRate() override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  void update(float t) override;
 
- private:
+ protected:
+  // Takes the inner action and its duration; false (with a log line naming the action) for a null one.
+  bool initWithAction(const char* name, ActionInterval* action, float rate);
   ActionInterval* inner_ = nullptr;
   float rate_ = 2;
 };
 
+// Fast at first, slow at the end: progress t^(1/rate).
+class EaseOut : public EaseRate {
+ public:
+  static EaseOut* create(ActionInterval* action, float rate);
+  EaseOut* clone() const override;
+  void update(float t) override;
+};
+
 // Slow at first, fast at the end: progress t^rate.
-class EaseIn : public ActionInterval {
+class EaseIn : public EaseRate {
  public:
   static EaseIn* create(ActionInterval* action, float rate);
   EaseIn* clone() const override;
-  ~EaseIn() override;
-  void startWithTarget(Node* target) override;
-  void stop() override;
   void update(float t) override;
-
- private:
-  ActionInterval* inner_ = nullptr;
-  float rate_ = 2;
 };
 
 // Shows the animation's frames on a Sprite target.
