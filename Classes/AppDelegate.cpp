@@ -51,8 +51,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   init();
 
   eng::Scene* home = Start::createScene(wininfo{});
-  if (home != nullptr) removeLogo();
-  else eng::log("AppDelegate: the home screen could not be built");
+  if (home != nullptr)
+    removeLogo();
+  else
+    eng::log("AppDelegate: the home screen could not be built");
   director->runWithScene(home);
   return true;
 }
@@ -80,12 +82,14 @@ void AppDelegate::init() {
   // The lights of the store entry blink through these two frames.
   std::vector<eng::SpriteFrame*> lights;
   for (const char* frame : {"9-deng1.png", "9-deng2.png"}) {
-    if (eng::SpriteFrame* f = frames.getSpriteFrameByName(frame)) lights.push_back(f);
-    else eng::log("AppDelegate: frame %s is missing; the store lights stay dark", frame);
+    if (eng::SpriteFrame* f = frames.getSpriteFrameByName(frame))
+      lights.push_back(f);
+    else
+      eng::log("AppDelegate: frame %s is missing; the store lights stay dark", frame);
   }
   if (lights.size() == 2) {
-    eng::AnimationCache::getInstance().addAnimation(eng::Animation::createWithSpriteFrames(lights, kStoreLightsDelay, 1),
-                                                   "store");
+    eng::AnimationCache::getInstance().addAnimation(
+        eng::Animation::createWithSpriteFrames(lights, kStoreLightsDelay, 1), "store");
   }
 }
 

@@ -52,8 +52,8 @@ Back* Back::getInstance() {
 int Back::getbacknum() { return backnum_; }
 void Back::setbacknum(int n) { backnum_ = n; }
 
-void Back::addBackInfo(const eng::RefVector<Solitaire>& cards, Zone* zone, backType type, bool flipUnder,
-                       bool flipSelf, bool isAuto) {
+void Back::addBackInfo(const eng::RefVector<Solitaire>& cards, Zone* zone, backType type, bool flipUnder, bool flipSelf,
+                       bool isAuto) {
   bool wasEmpty = history_.empty();
   backinfo record;
   record.cards = cards;
@@ -234,7 +234,8 @@ void Back::backToWaste(backinfo record) {
     if (n == 2) {
       slideTo(cards->at(1), {anchor.x + kFanStep, anchor.y});
     } else if (n > 2) {
-      for (size_t j = 0; j < 3; ++j) slideTo(cards->at(n - 1 - j), {anchor.x + kFanStep * static_cast<float>(2 - j), anchor.y});
+      for (size_t j = 0; j < 3; ++j)
+        slideTo(cards->at(n - 1 - j), {anchor.x + kFanStep * static_cast<float>(2 - j), anchor.y});
     }
     enableTop(hand);
   }

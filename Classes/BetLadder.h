@@ -11,8 +11,8 @@ class alpha;
 
 namespace BetLadder {
 
-inline constexpr std::array<int, 17> kStakes = {500,    1500,    4000,    7000,    15000,   30000,
-                                                55000,  80000,   150000,  300000,  550000,  800000,
+inline constexpr std::array<int, 17> kStakes = {500,     1500,    4000,    7000,    15000,   30000,
+                                                55000,   80000,   150000,  300000,  550000,  800000,
                                                 1500000, 2500000, 4000000, 7000000, 10000000};
 
 bool isStake(int value);
@@ -21,10 +21,10 @@ int previousStake(int stake);  // the next tier down; 0 at the bottom and for a 
 
 // What the home screen's play action needs to open a bet game, and the figures reported with it.
 struct BetDeal {
-    DealBand band;
-    int attempts = 0;
-    int score = 0;
-    std::array<int, 52> deal{};
+  DealBand band;
+  int attempts = 0;
+  int score = 0;
+  std::array<int, 52> deal{};
 };
 
 // Draws the band for the stake and deals with the given mode until a deal scores inside it. The random

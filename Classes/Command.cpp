@@ -33,10 +33,10 @@
 #include "numManager.h"
 
 namespace {
-constexpr float kFlight = 0.3f;        // one card flight, and the pause between automatic moves
+constexpr float kFlight = 0.3f;  // one card flight, and the pause between automatic moves
 constexpr float kCollectFlight = 0.15f;
 constexpr float kDealFlight = 0.08f;
-constexpr int kMoveZ = 800;            // cards in flight draw above everything on the table
+constexpr int kMoveZ = 800;  // cards in flight draw above everything on the table
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;
 constexpr float kHandSwitchRetry = 0.05f;
@@ -91,9 +91,7 @@ void Command::setisautoFoundation(bool on) { isautoFoundation_ = on; }
 ads* Command::getADS() { return ADS_; }
 void Command::setADS(ads* a) { ADS_ = a; }
 
-std::vector<Table*> Command::tables() {
-  return {Table1_, Table2_, Table3_, Table4_, Table5_, Table6_, Table7_};
-}
+std::vector<Table*> Command::tables() { return {Table1_, Table2_, Table3_, Table4_, Table5_, Table6_, Table7_}; }
 
 std::vector<Foundation*> Command::foundations() { return {Foundation1_, Foundation2_, Foundation3_, Foundation4_}; }
 
@@ -257,9 +255,7 @@ void Command::backTo(Solitaire* card) {
   }
 }
 
-void Command::setTouchLocked(bool locked) {
-  eng::Director::getInstance()->getTouchDispatcher()->setEnabled(!locked);
-}
+void Command::setTouchLocked(bool locked) { eng::Director::getInstance()->getTouchDispatcher()->setEnabled(!locked); }
 
 void Command::update(bool autoStep) {
   if (canWin()) {
@@ -429,7 +425,8 @@ void Command::CollectToFoundation(Solitaire* card, Foundation* f) {
   card->setZone(f);
   card->setLocalZOrder(kMoveZ);
   eng::Vec2 anchor = f->getZone();
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(kCollectFlight, anchor), eng::CallFunc::create([this, card, m, anchor] {
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(kCollectFlight, anchor),
+                                        eng::CallFunc::create([this, card, m, anchor] {
                                           card->setZoder(m);
                                           card->setOripos(anchor);
                                           Collect();
@@ -479,9 +476,9 @@ void Command::moveSolitaire(std::vector<std::vector<Solitaire*>> rows, std::vect
   std::vector<Solitaire*> row = rows.back();
   rows.pop_back();
   for (Solitaire* card : row) card->runAction(eng::MoveTo::create(kDealFlight, card->getOripos()));
-  row.front()->runAction(eng::Sequence::create(
-      eng::DelayTime::create(kDealFlight),
-      eng::CallFunc::create([this, rows, toFlip] { moveSolitaire(rows, toFlip); }), nullptr));
+  row.front()->runAction(
+      eng::Sequence::create(eng::DelayTime::create(kDealFlight),
+                            eng::CallFunc::create([this, rows, toFlip] { moveSolitaire(rows, toFlip); }), nullptr));
 }
 
 void Command::flipToFront(std::vector<Solitaire*> cards) {
@@ -580,7 +577,8 @@ void Command::reDeal() {
     } else if (i < sounds) {
       eng::Node* beat = eng::Node::create();
       card->addChild(beat);
-      beat->runAction(eng::Sequence::create(eng::DelayTime::create(0.09f * static_cast<float>(i)), eng::CallFunc::create([beat] {
+      beat->runAction(eng::Sequence::create(eng::DelayTime::create(0.09f * static_cast<float>(i)),
+                                            eng::CallFunc::create([beat] {
                                               AudioEngine::getInstance()->flip_back();
                                               beat->removeFromParent();
                                             }),
@@ -590,18 +588,19 @@ void Command::reDeal() {
     bool last = i == n - 1;
     int zoder = static_cast<int>(s + i);
     settle(card);  // it may still be flying in from an undone redeal
-    card->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([card] { card->flipToBack(true); }),
-                                          eng::MoveTo::create(0.2f, anchor), eng::CallFunc::create([this, card, last, zoder] {
-                                            if (last) {
-                                              card->setTouEnabled(true);
-                                              update(true);
-                                            }
-                                            // Its place is read as it lands: a free card may have left the
-                                            // stock from under it meanwhile.
-                                            const long place = card->getZone()->getVector()->getIndex(card);
-                                            card->setZoder(place >= 0 ? static_cast<int>(place) : zoder);
-                                          }),
-                                          nullptr));
+    card->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([card] { card->flipToBack(true); }),
+                              eng::MoveTo::create(0.2f, anchor), eng::CallFunc::create([this, card, last, zoder] {
+                                if (last) {
+                                  card->setTouEnabled(true);
+                                  update(true);
+                                }
+                                // Its place is read as it lands: a free card may have left the
+                                // stock from under it meanwhile.
+                                const long place = card->getZone()->getVector()->getIndex(card);
+                                card->setZoder(place >= 0 ? static_cast<int>(place) : zoder);
+                              }),
+                              nullptr));
     card->setZone(Waste_);
     card->setOripos(anchor);
     stock->pushBack(card);

@@ -187,7 +187,8 @@ bool Daily::startSelectedDay() {
   std::snprintf(info, sizeof info, "%02d-%02d-%02d", date.year, date.month, date.day);
   Command::getInstance()->setFlipMode(DrawThree);
   ReadData deal;
-  eng::Scene* table = GameScene::createScene(deal.readdata(DateUtils::getInstance()->YMD_tostr(date)), GameMode_Daily, info, 0);
+  eng::Scene* table =
+      GameScene::createScene(deal.readdata(DateUtils::getInstance()->YMD_tostr(date)), GameMode_Daily, info, 0);
   if (table == nullptr) {
     eng::log("Daily: the table of %s could not be built", info);
     return false;

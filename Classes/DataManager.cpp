@@ -113,7 +113,9 @@ void DataManager::setLevelnum(int v) { store()->setIntegerForKey(kLevel, v); }
 
 int DataManager::getgiftnum() { return store()->getIntegerForKey(kGiftNum, 2); }
 void DataManager::setgiftnum(int v) { store()->setIntegerForKey(kGiftNum, v); }
-double DataManager::getgiftsec() { return store()->getDoubleForKey(kGiftSec, DateUtils::getInstance()->getMillSecond()); }
+double DataManager::getgiftsec() {
+  return store()->getDoubleForKey(kGiftSec, DateUtils::getInstance()->getMillSecond());
+}
 void DataManager::setgiftsec() { store()->setDoubleForKey(kGiftSec, DateUtils::getInstance()->getMillSecond()); }
 int DataManager::getgiftTime() { return store()->getIntegerForKey(kGiftTime, 0); }
 void DataManager::setgiftTime(int v) { store()->setIntegerForKey(kGiftTime, v); }

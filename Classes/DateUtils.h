@@ -30,8 +30,8 @@ class DateUtils {
   DayData strto_DayData(const std::string& text) const;
   std::vector<std::string> split(const std::string& text, const std::string& separator) const;
 
-  YMD getCurrentYMD() const;      // local time zone
-  double getMillSecond() const;   // whole seconds since the epoch
+  YMD getCurrentYMD() const;     // local time zone
+  double getMillSecond() const;  // whole seconds since the epoch
 
   // Tests pin the clock so that "today" and "now" are known; 0 returns to the system clock.
   void setFixedTime(std::time_t t) { fixedTime_ = t; }

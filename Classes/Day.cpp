@@ -75,7 +75,8 @@ bool Day::init(YMD date, YMD today) {
     addChild(background_, 1);
   }
   if (solved_) {
-    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(crown_d_ ? "4-huangguan1.png" : "4-jindutiaohuangguan.png")) {
+    if (eng::Sprite* badge =
+            eng::Sprite::createWithSpriteFrameName(crown_d_ ? "4-huangguan1.png" : "4-jindutiaohuangguan.png")) {
       badge->setPosition({55, 40});
       addChild(badge, 3);
     }
@@ -106,8 +107,8 @@ void Day::listenForTaps() {
   };
   listener->onTouchEnded = [this](eng::Touch*, eng::Event*) {
     stopAllActions();
-    runAction(eng::Sequence::create({eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                     eng::ScaleTo::create(0.05f, 1.0f)}));
+    runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f), eng::ScaleTo::create(0.05f, 1.0f)}));
     DailyControl::getInstance()->setCurSelDay(this);
     setSel();
   };

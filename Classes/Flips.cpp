@@ -100,7 +100,8 @@ void Flips::stopNotice() {
 
 bool Flips::onTouchBegan(eng::Touch* touch, eng::Event*) {
   eng::Vec2 local = convertToNodeSpace(touch->getLocation());
-  if (local.x < kTapLeft || local.x > kTapLeft + kTapWidth || local.y < kTapBottom || local.y > kTapBottom + kTapHeight) {
+  if (local.x < kTapLeft || local.x > kTapLeft + kTapWidth || local.y < kTapBottom ||
+      local.y > kTapBottom + kTapHeight) {
     return false;
   }
   if (flipnum_ >= 1) {

@@ -6,6 +6,6 @@
 #include "Zone_a.h"
 
 class Foundation_a final : public PileOf_a<AreaFoundation> {
-public:
-    Foundation_a();
+ public:
+  Foundation_a();
 };

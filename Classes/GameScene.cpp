@@ -61,9 +61,8 @@ std::string headerDate(const YMD& date) {
 }
 }  // namespace
 
-const char* const GameScene::kPileNodes[GameScene::kPiles] = {"foun1", "foun2", "foun3", "foun4", "tab1",
-                                                              "tab2",  "tab3",  "tab4",  "tab5",  "tab6",
-                                                              "tab7",  "waste", "hand"};
+const char* const GameScene::kPileNodes[GameScene::kPiles] = {
+    "foun1", "foun2", "foun3", "foun4", "tab1", "tab2", "tab3", "tab4", "tab5", "tab6", "tab7", "waste", "hand"};
 
 GameScene::GameScene() {
   isLeft_ = DataManager::getInstance()->getisLeft();
@@ -145,8 +144,10 @@ void GameScene::initUI() {
       hint->setBright(on);
       if (notice_ != nullptr) {
         notice_->setSwitch(on);
-        if (on) notice_->startNotice();
-        else notice_->stopNotice();
+        if (on)
+          notice_->startNotice();
+        else
+          notice_->stopNotice();
       }
       DataManager::getInstance()->setisAutoHint(on);
     });
@@ -372,7 +373,7 @@ void GameScene::changeHandMode() {
   isLeft_ = !isLeft_;
   DataManager::getInstance()->setisLeft(isLeft_);
   eng::Node* other = eng::LayoutLoader::load(isLeft_ ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt",
-                                            eng::Director::getInstance()->getVisibleSize());
+                                             eng::Director::getInstance()->getVisibleSize());
   if (other == nullptr) {
     eng::log("GameScene: the other pile layout is missing; the piles stay where they are");
     return;

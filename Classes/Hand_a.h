@@ -6,6 +6,6 @@
 #include "Zone_a.h"
 
 class Hand_a final : public PileOf_a<AreaHand> {
-public:
-    Hand_a();
+ public:
+  Hand_a();
 };

@@ -56,8 +56,8 @@ bool readBuckets(const rapidjson::Value& doc, const char* name, std::vector<numI
   std::vector<numInfo> buckets;
   for (rapidjson::SizeType i = 0; i < static_cast<rapidjson::SizeType>(InfoHelper::kBuckets); ++i) {
     const rapidjson::Value& b = it->value[i];
-    if (!b.IsObject() || !b.HasMember("min") || !b["min"].IsString() || !b.HasMember("max") ||
-        !b["max"].IsString() || !b.HasMember("tag") || !b["tag"].IsString()) {
+    if (!b.IsObject() || !b.HasMember("min") || !b["min"].IsString() || !b.HasMember("max") || !b["max"].IsString() ||
+        !b.HasMember("tag") || !b["tag"].IsString()) {
       eng::log("InfoHelper: info.json \"%s\"[%u] is not a bucket; balances report ERROR", name, i);
       return false;
     }
@@ -130,8 +130,8 @@ void InfoHelper::initUmengWithCountry() {
     onCountryResponse(none);
     return;
   }
-  eng::HttpClient::getInstance()->get(countryEndpoint, kLookupTag,
-                                      [](const eng::HttpResponse& r) { InfoHelper::getInstance()->onCountryResponse(r); });
+  eng::HttpClient::getInstance()->get(
+      countryEndpoint, kLookupTag, [](const eng::HttpResponse& r) { InfoHelper::getInstance()->onCountryResponse(r); });
 }
 
 void InfoHelper::onCountryResponse(const eng::HttpResponse& response) {
@@ -207,11 +207,21 @@ void InfoHelper::Bet_PropBuy(PropType type, int count, int stake) {
   if (count <= 0) return;
   const std::string value = printf2("%lld_%lld", stake, count);
   switch (type) {
-    case PropType::undo: sendOne("00BetUndo", "bet_undo", value); break;
-    case PropType::free: sendOne("00BetFree", "bet_free", value); break;
-    case PropType::shuffle: sendOne("00BetShuffle", "bet_shuffle", value); break;
-    case PropType::flip: sendOne("00BetFlip", "bet_flip", value); break;
-    default: eng::log("InfoHelper: no event for prop %d", static_cast<int>(type)); break;
+    case PropType::undo:
+      sendOne("00BetUndo", "bet_undo", value);
+      break;
+    case PropType::free:
+      sendOne("00BetFree", "bet_free", value);
+      break;
+    case PropType::shuffle:
+      sendOne("00BetShuffle", "bet_shuffle", value);
+      break;
+    case PropType::flip:
+      sendOne("00BetFlip", "bet_flip", value);
+      break;
+    default:
+      eng::log("InfoHelper: no event for prop %d", static_cast<int>(type));
+      break;
   }
 }
 
@@ -279,53 +289,70 @@ std::string InfoHelper::format_diamond(long long v) const { return bucketTag(dia
 
 std::string InfoHelper::ToString(PropType v) {
   switch (v) {
-    case PropType::undo: return "undo";
-    case PropType::free: return "free";
-    case PropType::shuffle: return "shuffle";
-    case PropType::flip: return "flip";
+    case PropType::undo:
+      return "undo";
+    case PropType::free:
+      return "free";
+    case PropType::shuffle:
+      return "shuffle";
+    case PropType::flip:
+      return "flip";
   }
   return "error";
 }
 
 std::string InfoHelper::ToString(ShopEnterType v) {
   switch (v) {
-    case ShopEnterType::coin: return "coin";
-    case ShopEnterType::diamon: return "diamon";
-    case ShopEnterType::prop: return "prop";
-    case ShopEnterType::store: return "store";
+    case ShopEnterType::coin:
+      return "coin";
+    case ShopEnterType::diamon:
+      return "diamon";
+    case ShopEnterType::prop:
+      return "prop";
+    case ShopEnterType::store:
+      return "store";
   }
   return "error";
 }
 
 std::string InfoHelper::ToString(ShopBuyType v) {
   switch (v) {
-    case ShopBuyType::coin: return "coin";
+    case ShopBuyType::coin:
+      return "coin";
   }
   return "error";
 }
 
 std::string InfoHelper::ToString(AdsStatus v) {
   switch (v) {
-    case AdsStatus::request: return "request";
-    case AdsStatus::show: return "show";
-    case AdsStatus::fail: return "fail";
+    case AdsStatus::request:
+      return "request";
+    case AdsStatus::show:
+      return "show";
+    case AdsStatus::fail:
+      return "fail";
   }
   return "error";
 }
 
 std::string InfoHelper::ToString(VedioSource v) {
   switch (v) {
-    case VedioSource::vungle: return "vungle";
-    case VedioSource::unity: return "unity";
-    case VedioSource::admob: return "admob";
+    case VedioSource::vungle:
+      return "vungle";
+    case VedioSource::unity:
+      return "unity";
+    case VedioSource::admob:
+      return "admob";
   }
   return "error";
 }
 
 std::string InfoHelper::ToString(RateType v) {
   switch (v) {
-    case RateType::popup: return "popup";
-    case RateType::rate: return "rate";
+    case RateType::popup:
+      return "popup";
+    case RateType::rate:
+      return "rate";
   }
   return "error";
 }

@@ -66,7 +66,8 @@ bool Month::init(int year, int month, YMD today) {
     eng::log("Month: the page layout has no grid \"month\"");
     return false;
   }
-  if (auto* name = dynamic_cast<eng::ui::Text*>(grid->getChildByName("month_text"))) name->setString(getMonthname(month));
+  if (auto* name = dynamic_cast<eng::ui::Text*>(grid->getChildByName("month_text")))
+    name->setString(getMonthname(month));
 
   daysOfMonth_ = daysofmonth(year, month);
   const int first = GetWeekDay(year, month, 1);

@@ -136,14 +136,14 @@ bool Notice::scanColumns(Test test) {
 
 bool Notice::check_c() {
   // Moving the card turns up the face-down card beneath it.
-  return scanColumns([](eng::RefVector<Solitaire>* cards, size_t i) {
-    return i > 0 && cards->at(i - 1)->getStatus() == FaceDown;
-  });
+  return scanColumns(
+      [](eng::RefVector<Solitaire>* cards, size_t i) { return i > 0 && cards->at(i - 1)->getStatus() == FaceDown; });
 }
 
 bool Notice::check_d() {
   // Moving the card empties its column; a king gains nothing from that.
-  return scanColumns([](eng::RefVector<Solitaire>* cards, size_t i) { return i == 0 && cards->at(i)->getIndex() <= 48; });
+  return scanColumns(
+      [](eng::RefVector<Solitaire>* cards, size_t i) { return i == 0 && cards->at(i)->getIndex() <= 48; });
 }
 
 bool Notice::check_e() {

@@ -6,5 +6,6 @@
 void popIn(eng::Node* panel) {
   if (panel == nullptr) return;
   panel->setScale(0.5f);
-  panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.1f), eng::ScaleTo::create(0.08f, 1.0f), nullptr));
+  panel->runAction(
+      eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.1f), eng::ScaleTo::create(0.08f, 1.0f), nullptr));
 }

@@ -84,7 +84,8 @@ void SDKManager::showVideo() {
   }
   eng::Node* timer = eng::Node::create();
   scene->addChild(timer);
-  timer->runAction(eng::Sequence::create(eng::DelayTime::create(kRewardCheckSeconds), eng::CallFunc::create([this, timer] {
+  timer->runAction(eng::Sequence::create(eng::DelayTime::create(kRewardCheckSeconds),
+                                         eng::CallFunc::create([this, timer] {
                                            rewardCheck();
                                            timer->removeFromParent();
                                          }),

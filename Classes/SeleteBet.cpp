@@ -12,10 +12,10 @@ constexpr DealBand kHighBands[8] = {{0, 3}, {4, 6}, {7, 9}, {10, 14}, {15, 19}, 
 
 // One tier: the cumulative upper bound of x for each band but the last, which takes the rest up to 999.
 struct TierRow {
-    int stake;
-    const DealBand* bands;
-    int count;
-    int bounds[7];
+  int stake;
+  const DealBand* bands;
+  int count;
+  int bounds[7];
 };
 
 constexpr TierRow kRows[] = {
@@ -39,17 +39,17 @@ constexpr TierRow kRows[] = {
 };
 
 DealBand pick(const TierRow& row, int x) {
-    for (int i = 0; i + 1 < row.count; ++i) {
-        if (x <= row.bounds[i]) return row.bands[i];
-    }
-    return row.bands[row.count - 1];
+  for (int i = 0; i + 1 < row.count; ++i) {
+    if (x <= row.bounds[i]) return row.bands[i];
+  }
+  return row.bands[row.count - 1];
 }
 
 DealBand pick(int stake, int x) {
-    for (const TierRow& row : kRows) {
-        if (row.stake == stake) return pick(row, x);
-    }
-    return {0, 0};
+  for (const TierRow& row : kRows) {
+    if (row.stake == stake) return pick(row, x);
+  }
+  return {0, 0};
 }
 
 // A whole number from 1 to 999.
@@ -62,26 +62,44 @@ SeleteBet::SeleteBet() { srand48(time(nullptr)); }
 DealBand SeleteBet::zoneForDraw(int stake, int x) { return pick(stake, x); }
 
 DealBand SeleteBet::getRandZone(int stake) {
-    switch (stake) {
-        case 500: return s_500();
-        case 1500: return s_1500();
-        case 4000: return s_4000();
-        case 7000: return s_7000();
-        case 15000: return s_15000();
-        case 30000: return s_30000();
-        case 55000: return s_55000();
-        case 80000: return s_80000();
-        case 150000: return s_150000();
-        case 300000: return s_300000();
-        case 550000: return s_550000();
-        case 800000: return s_800000();
-        case 1500000: return s_1500000();
-        case 2500000: return s_2500000();
-        case 4000000: return s_4000000();
-        case 7000000: return s_7000000();
-        case 10000000: return s_10000000();
-        default: return {0, 0};
-    }
+  switch (stake) {
+    case 500:
+      return s_500();
+    case 1500:
+      return s_1500();
+    case 4000:
+      return s_4000();
+    case 7000:
+      return s_7000();
+    case 15000:
+      return s_15000();
+    case 30000:
+      return s_30000();
+    case 55000:
+      return s_55000();
+    case 80000:
+      return s_80000();
+    case 150000:
+      return s_150000();
+    case 300000:
+      return s_300000();
+    case 550000:
+      return s_550000();
+    case 800000:
+      return s_800000();
+    case 1500000:
+      return s_1500000();
+    case 2500000:
+      return s_2500000();
+    case 4000000:
+      return s_4000000();
+    case 7000000:
+      return s_7000000();
+    case 10000000:
+      return s_10000000();
+    default:
+      return {0, 0};
+  }
 }
 
 DealBand SeleteBet::s_500() { return pick(kRows[0], draw()); }

@@ -12,7 +12,7 @@
 #include "Zone.h"
 
 namespace {
-constexpr float kDragThreshold = 10;  // a touch that moves less than this is still a tap
+constexpr float kDragThreshold = 10;             // a touch that moves less than this is still a tap
 constexpr float kDragSpacing = kColumnStep / 2;  // a carried run stays compact
 constexpr int kDragZ = 400;
 constexpr float kFlipHalf = 0.15f;
@@ -42,7 +42,8 @@ bool Solitaire::init(int index, Zone* zone, int zoder, int frontSkin, int backSk
   // Only the stock is stacked at creation; every other pile fans its cards down like a column.
   if (zone_ != nullptr) {
     eng::Vec2 anchor = zone_->getZone();
-    oripos_ = zone_->getArea() == AreaWaste ? anchor : eng::Vec2{anchor.x, anchor.y - kColumnStep * static_cast<float>(zoder_)};
+    oripos_ = zone_->getArea() == AreaWaste ? anchor
+                                            : eng::Vec2{anchor.x, anchor.y - kColumnStep * static_cast<float>(zoder_)};
   }
   setPosition(oripos_);
 
@@ -214,7 +215,8 @@ void Solitaire::flipTo(Status status, bool animated) {
     updateSkin();
     return;
   }
-  runAction(eng::Sequence::create(eng::ScaleTo::create(kFlipHalf, 0.0f, 1.0f), eng::CallFunc::create([this] { updateSkin(); }),
+  runAction(eng::Sequence::create(eng::ScaleTo::create(kFlipHalf, 0.0f, 1.0f),
+                                  eng::CallFunc::create([this] { updateSkin(); }),
                                   eng::ScaleTo::create(kFlipHalf, 1.0f, 1.0f), nullptr));
 }
 

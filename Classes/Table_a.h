@@ -6,6 +6,6 @@
 #include "Zone_a.h"
 
 class Table_a final : public PileOf_a<AreaTable> {
-public:
-    Table_a();
+ public:
+  Table_a();
 };

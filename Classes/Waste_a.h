@@ -6,6 +6,6 @@
 #include "Zone_a.h"
 
 class Waste_a final : public PileOf_a<AreaWaste> {
-public:
-    Waste_a();
+ public:
+  Waste_a();
 };

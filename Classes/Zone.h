@@ -16,7 +16,7 @@ class Zone : public eng::Ref {
  public:
   ~Zone() override = default;
 
-  virtual void setZone(eng::Vec2 position) = 0;        // the pile's anchor
+  virtual void setZone(eng::Vec2 position) = 0;  // the pile's anchor
   virtual eng::Vec2 getZone() = 0;
   virtual eng::RefVector<Solitaire>* getVector() = 0;  // bottom card first, top card last
   virtual int getArea() = 0;                           // AreaWaste, AreaTable, ...

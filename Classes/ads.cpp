@@ -49,9 +49,8 @@ bool ads::init() {
     if (eng::Node* button = panel->findChild("ad_" + std::to_string(i))) button->setPositionX(visible.width / 2);
   }
   for (int i = 0; i < 4; ++i) points_[i] = dynamic_cast<eng::Sprite*>(root->findChild("point_" + std::to_string(i)));
-  page_->addEventListener([this](eng::Ref*, eng::ui::PageView::EventType) {
-    updatePoint(static_cast<int>(page_->getCurrentPageIndex()));
-  });
+  page_->addEventListener(
+      [this](eng::Ref*, eng::ui::PageView::EventType) { updatePoint(static_cast<int>(page_->getCurrentPageIndex())); });
   updatePoint(0);
   return true;
 }

@@ -141,7 +141,8 @@ void gift::clickEvent() {
   }
   format_giftnum(timer_.count());
   if (getParent() != nullptr) {
-    if (bonus* reward = bonus::create(bonus_coin, numManager::getInstance()->getGiftReward())) getParent()->addChild(reward);
+    if (bonus* reward = bonus::create(bonus_coin, numManager::getInstance()->getGiftReward()))
+      getParent()->addChild(reward);
   } else {
     eng::log("gift: a claimed gift has no screen to show its reward on");
   }

@@ -241,9 +241,8 @@ void numManager::addexp(float x) {
     eng::log("numManager: experience award of %.1f without an experience bar, skipped", static_cast<double>(x));
     return;
   }
-  expBar->runAction(eng::Sequence::create(eng::DelayTime::create(0.015f),
-                                          eng::CallFunc::create([x] { numManager::getInstance()->expTick(x); }),
-                                          nullptr));
+  expBar->runAction(eng::Sequence::create(
+      eng::DelayTime::create(0.015f), eng::CallFunc::create([x] { numManager::getInstance()->expTick(x); }), nullptr));
 }
 
 void numManager::expTick(float x) {
@@ -283,7 +282,7 @@ void numManager::finishExpAward() {
 void numManager::addlevel() {
   AudioEngine::getInstance()->level_up();
   if (levelLabel == nullptr) return;
-  if (LevelNum >= static_cast<int>(levelTable.size())) return;  // no level beyond the table
+  if (LevelNum >= static_cast<int>(levelTable.size())) return;       // no level beyond the table
   const levelinfo& row = levelTable[static_cast<size_t>(LevelNum)];  // the row of level LevelNum + 1
   pendingLevelCoins = saturatingAdd32(pendingLevelCoins, row.coin);
   pendingLevelDiamonds = saturatingAdd32(pendingLevelDiamonds, row.diamond);
@@ -553,20 +552,20 @@ struct CountState {
 
 void countStep(eng::Node* label, std::shared_ptr<CountState> state) {
   // The label owns the action, so the label is alive whenever the callback runs.
-  label->runAction(eng::Sequence::create(
-      eng::DelayTime::create(state->interval), eng::CallFunc::create([label, state] {
-        if (--state->remaining < 1) {
-          numManager::setNodeText(label, state->format(state->to));
-          return;
-        }
-        long long next = 0;
-        const bool overflow = state->down ? __builtin_sub_overflow(state->value, state->step, &next)
-                                          : __builtin_add_overflow(state->value, state->step, &next);
-        state->value = overflow ? state->to : next;
-        numManager::setNodeText(label, state->format(state->value));
-        countStep(label, state);
-      }),
-      nullptr));
+  label->runAction(eng::Sequence::create(eng::DelayTime::create(state->interval), eng::CallFunc::create([label, state] {
+                                           if (--state->remaining < 1) {
+                                             numManager::setNodeText(label, state->format(state->to));
+                                             return;
+                                           }
+                                           long long next = 0;
+                                           const bool overflow =
+                                               state->down ? __builtin_sub_overflow(state->value, state->step, &next)
+                                                           : __builtin_add_overflow(state->value, state->step, &next);
+                                           state->value = overflow ? state->to : next;
+                                           numManager::setNodeText(label, state->format(state->value));
+                                           countStep(label, state);
+                                         }),
+                                         nullptr));
 }
 
 }  // namespace
@@ -586,8 +585,8 @@ void numManager::updateLable_noformat(eng::Node* label, long long from, long lon
   count(label, from, to, ticks, step, interval, false, CountFormat::Thousands);
 }
 
-void numManager::updateLable_noformat_lose(eng::Node* label, long long from, long long to, int ticks,
-                                           long long step, float interval) {
+void numManager::updateLable_noformat_lose(eng::Node* label, long long from, long long to, int ticks, long long step,
+                                           float interval) {
   count(label, from, to, ticks, step, interval, true, CountFormat::Thousands);
 }
 
@@ -596,7 +595,7 @@ void numManager::updateLable_format_coin(eng::Node* label, long long from, long 
   count(label, from, to, ticks, step, interval, false, CountFormat::Coin);
 }
 
-void numManager::updateLable_format_diamond(eng::Node* label, long long from, long long to, int ticks,
-                                            long long step, float interval) {
+void numManager::updateLable_format_diamond(eng::Node* label, long long from, long long to, int ticks, long long step,
+                                            float interval) {
   count(label, from, to, ticks, step, interval, false, CountFormat::Diamond);
 }

@@ -74,11 +74,11 @@ class numManager {
   virtual void setproppurchase_diamondtext(eng::Node* v) { proppurchase_diamondtext = v; }
 
   // Balance file.
-  void read();                                   // "data.json" from the resources
-  bool readFromText(const std::string& json);    // false (and empty tables) when the text is unusable
+  void read();                                 // "data.json" from the resources
+  bool readFromText(const std::string& json);  // false (and empty tables) when the text is unusable
   const std::vector<levelinfo>& getLevelTable() const { return levelTable; }
   const std::vector<betinfo>& getBetTable() const { return betTable; }
-  levelinfo getLevelRow(int level) const;        // zeros outside the table
+  levelinfo getLevelRow(int level) const;  // zeros outside the table
   const betinfo& getCurBetInfo() const { return curBet; }
   static constexpr int kLevelRows = 75;
   static constexpr int kBetRows = 17;
@@ -161,8 +161,8 @@ class numManager {
  private:
   numManager();
   enum class CountFormat { Thousands, Coin, Diamond };
-  void count(eng::Node* label, long long from, long long to, int ticks, long long step, float interval,
-             bool down, CountFormat format);
+  void count(eng::Node* label, long long from, long long to, int ticks, long long step, float interval, bool down,
+             CountFormat format);
   void expTick(float x);
   void finishExpAward();
   void addSpark(eng::Node* counter);

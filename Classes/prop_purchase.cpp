@@ -27,10 +27,14 @@ prop_purchase* prop_purchase::create(prop_purchase_type type) {
 
 const char* prop_purchase::layoutFile(prop_purchase_type type) {
   switch (type) {
-    case prop_shuffle: return "UI/purchase_shuffle.lyt";
-    case prop_freecard: return "UI/purchase_freecard.lyt";
-    case prop_undo: return "UI/purchase_revoke.lyt";
-    case prop_moreflip: return "UI/purchase_moreflip.lyt";
+    case prop_shuffle:
+      return "UI/purchase_shuffle.lyt";
+    case prop_freecard:
+      return "UI/purchase_freecard.lyt";
+    case prop_undo:
+      return "UI/purchase_revoke.lyt";
+    case prop_moreflip:
+      return "UI/purchase_moreflip.lyt";
   }
   return nullptr;
 }
@@ -38,10 +42,14 @@ const char* prop_purchase::layoutFile(prop_purchase_type type) {
 int prop_purchase::priceOf(prop_purchase_type type) {
   numManager* economy = numManager::getInstance();
   switch (type) {
-    case prop_shuffle: return economy->getShufflePrice();
-    case prop_freecard: return economy->getfreecardPrice();
-    case prop_undo: return economy->getUndoPrice();
-    case prop_moreflip: return economy->getAddflipPrice();
+    case prop_shuffle:
+      return economy->getShufflePrice();
+    case prop_freecard:
+      return economy->getfreecardPrice();
+    case prop_undo:
+      return economy->getUndoPrice();
+    case prop_moreflip:
+      return economy->getAddflipPrice();
   }
   return 0;
 }

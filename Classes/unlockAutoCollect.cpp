@@ -50,28 +50,27 @@ bool unlockAutoCollect::init() {
   auto reveal = [frame, root] {
     frame->setVisible(true);
     frame->setScale(kPopFrom);
-    frame->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(kPopUpSeconds, kPopOvershoot),
-        eng::ScaleTo::create(kPopSettleSeconds, 1.0f), eng::CallFunc::create([root] {
-          if (eng::Timeline* glow = eng::LayoutLoader::loadTimeline(kLayout)) {
-            root->runAction(glow);
-            glow->gotoFrameAndPlay(0, true);
-          }
-        }),
-        nullptr));
+    frame->runAction(eng::Sequence::create(eng::ScaleTo::create(kPopUpSeconds, kPopOvershoot),
+                                           eng::ScaleTo::create(kPopSettleSeconds, 1.0f), eng::CallFunc::create([root] {
+                                             if (eng::Timeline* glow = eng::LayoutLoader::loadTimeline(kLayout)) {
+                                               root->runAction(glow);
+                                               glow->gotoFrameAndPlay(0, true);
+                                             }
+                                           }),
+                                           nullptr));
   };
   if (title == nullptr) {
     reveal();
     return true;
   }
   const float w = visible.width, h = visible.height;
-  title->runAction(eng::Sequence::create(eng::MoveTo::create(kTitleInSeconds, {w / 2, h / 2}),
-                                         eng::DelayTime::create(kTitleHoldSeconds),
-                                         eng::MoveTo::create(kTitleOutSeconds, {w / 2, h}), eng::CallFunc::create([title, reveal] {
-                                           title->setVisible(false);
-                                           reveal();
-                                         }),
-                                         nullptr));
+  title->runAction(eng::Sequence::create(
+      eng::MoveTo::create(kTitleInSeconds, {w / 2, h / 2}), eng::DelayTime::create(kTitleHoldSeconds),
+      eng::MoveTo::create(kTitleOutSeconds, {w / 2, h}), eng::CallFunc::create([title, reveal] {
+        title->setVisible(false);
+        reveal();
+      }),
+      nullptr));
   return true;
 }
 

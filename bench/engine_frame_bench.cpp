@@ -21,10 +21,10 @@ class BusyScene : public eng::Application {
       s->setPosition(static_cast<float>(i % 25) * 30, static_cast<float>(i / 25) * 50);
       scene->addChild(s, i % 7);
       // Card-like traffic: a flight out and back, a pause, a callback, forever.
-      s->runAction(eng::RepeatForever::create(eng::Sequence::create(
-          eng::EaseOut::create(eng::MoveBy::create(0.3f, eng::Vec2(120, 40)), 2.0f),
-          eng::MoveBy::create(0.3f, eng::Vec2(-120, -40)), eng::DelayTime::create(0.1f),
-          eng::CallFunc::create([this] { ++callbacks; }), nullptr)));
+      s->runAction(eng::RepeatForever::create(
+          eng::Sequence::create(eng::EaseOut::create(eng::MoveBy::create(0.3f, eng::Vec2(120, 40)), 2.0f),
+                                eng::MoveBy::create(0.3f, eng::Vec2(-120, -40)), eng::DelayTime::create(0.1f),
+                                eng::CallFunc::create([this] { ++callbacks; }), nullptr)));
     }
     eng::Director::getInstance()->runWithScene(scene);
     return true;

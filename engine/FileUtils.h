@@ -28,7 +28,7 @@ class FileUtils {
 
   std::string fullPathForFilename(const std::string& file) const;  // "" when absent
   bool isFileExist(const std::string& file) const;
-  std::string getStringFromFile(const std::string& file) const;    // "" (and a log line) when unreadable
+  std::string getStringFromFile(const std::string& file) const;  // "" (and a log line) when unreadable
   std::vector<uint8_t> getDataFromFile(const std::string& file) const;
 
   std::string getWritablePath() const;  // ends with '/'
@@ -44,7 +44,7 @@ class FileUtils {
   mutable std::mutex mutex_;  // the analytics writer and the HTTP thread may ask too
   std::string root_;          // "" = follow the environment
   std::vector<std::string> searchPaths_;
-  std::string writable_;                // "" = follow the environment
+  std::string writable_;                 // "" = follow the environment
   mutable std::string createdWritable_;  // the last directory made sure of
 };
 

@@ -51,8 +51,7 @@ void callStaticVoidMethod(const MethodInfo& info) { call(info, nullptr); }
 
 void callStaticVoidMethod(const MethodInfo& info, const std::string& utf8) { call(info, &utf8); }
 
-void registerMethod(const std::string& classPath, const std::string& method, const std::string& signature,
-                    Method fn) {
+void registerMethod(const std::string& classPath, const std::string& method, const std::string& signature, Method fn) {
   if (!fn) return;
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);

@@ -21,8 +21,7 @@ bool getStaticMethodInfo(MethodInfo& info, const char* classPath, const char* me
 void callStaticVoidMethod(const MethodInfo& info);
 void callStaticVoidMethod(const MethodInfo& info, const std::string& utf8);
 
-void registerMethod(const std::string& classPath, const std::string& method, const std::string& signature,
-                    Method fn);
+void registerMethod(const std::string& classPath, const std::string& method, const std::string& signature, Method fn);
 void clearMethods();
 
 }  // namespace eng::host

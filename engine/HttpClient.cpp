@@ -158,7 +158,8 @@ HttpResponse HttpClient::perform(const Request& request, long timeoutMs) {
 
   response.body = std::move(transfer.body);
   if (rc != CURLE_OK) {
-    response.error = transfer.tooLarge ? "response larger than 8 MiB" : (errorText[0] ? errorText : curl_easy_strerror(rc));
+    response.error =
+        transfer.tooLarge ? "response larger than 8 MiB" : (errorText[0] ? errorText : curl_easy_strerror(rc));
     response.body.clear();
   } else if (response.statusCode < 200 || response.statusCode > 299) {
     response.error = "HTTP status " + std::to_string(response.statusCode);

@@ -245,8 +245,8 @@ bool KeyValueStore::read(const char* key, Value& out) {
       out.d = sqlite3_column_double(get_, 0);
     } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
       out.type = SQLITE_TEXT;
-      const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(get_, 0))
-                                          : sqlite3_column_blob(get_, 0);
+      const void* p =
+          type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(get_, 0)) : sqlite3_column_blob(get_, 0);
       int n = sqlite3_column_bytes(get_, 0);
       if (p) out.text.assign(static_cast<const char*>(p), static_cast<size_t>(n));
     }

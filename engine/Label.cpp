@@ -75,8 +75,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
   return true;
 }
 
-bool Label::initWithCharMap(const std::string& text, const std::string& image, int glyphW, int glyphH,
-                            int startChar) {
+bool Label::initWithCharMap(const std::string& text, const std::string& image, int glyphW, int glyphH, int startChar) {
   if (!Node::init()) return false;
   setAnchorPoint(Vec2(0.5f, 0.5f));
   if (glyphW <= 0 || glyphH <= 0) {
@@ -220,8 +219,7 @@ void Label::drawCharMap(Renderer& renderer, const Affine& world, Color4B modulat
     Rect src(static_cast<float>(index % columns * glyphW_), static_cast<float>(row * glyphH_),
              static_cast<float>(glyphW_), static_cast<float>(glyphH_));
     Affine at = world.multiply(Affine{1, 0, 0, 1, static_cast<float>(i * glyphW_), 0});
-    renderer.drawQuad(atlas_, src, false, at, Size(static_cast<float>(glyphW_), static_cast<float>(glyphH_)),
-                      modulate);
+    renderer.drawQuad(atlas_, src, false, at, Size(static_cast<float>(glyphW_), static_cast<float>(glyphH_)), modulate);
   }
 }
 

@@ -30,9 +30,9 @@ using rapidjson::Value;
 constexpr unsigned kParseFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
 const char* const kDefaultFont = "RES/text2.ttf";
 
-const std::set<std::string> kCommonKeys = {"kind", "name", "tag", "pos", "ppos", "size", "psize", "x", "y",
-                                           "px", "py", "w", "h", "pw", "ph", "anchor", "scale", "rotation",
-                                           "visible", "z", "opacity", "color", "children", "band"};
+const std::set<std::string> kCommonKeys = {
+    "kind", "name", "tag", "pos",    "ppos",  "size",     "psize",   "x", "y",       "px",    "py",       "w",
+    "h",    "pw",   "ph",  "anchor", "scale", "rotation", "visible", "z", "opacity", "color", "children", "band"};
 const std::set<std::string> kWidgetKeys = {"touch", "swallow"};
 
 const std::set<std::string>* kindKeys(const std::string& kind) {
@@ -40,8 +40,8 @@ const std::set<std::string>* kindKeys(const std::string& kind) {
       {"node", {}},
       {"sprite", {"frame", "file", "flipX", "flipY", "fill"}},
       {"image", {"frame"}},
-      {"button", {"normal", "pressed", "disabled", "title", "font", "fontSize", "titleColor", "enabled", "bright",
-                  "pressScale"}},
+      {"button",
+       {"normal", "pressed", "disabled", "title", "font", "fontSize", "titleColor", "enabled", "bright", "pressScale"}},
       {"text", {"text", "font", "fontSize", "outline", "align", "maxWidth", "charMap"}},
       {"panel", {"radius", "frame", "slice"}},
       {"loadingbar", {"frame", "percent", "direction"}},
@@ -162,8 +162,10 @@ Node* Reader::create(const std::string& kind, const Value& v, const std::string&
   if (kind == "node") return Node::create();
   if (kind == "sprite") {
     Sprite* s = nullptr;
-    if (!frame.empty()) s = Sprite::createWithSpriteFrameName(frame);
-    else if (!file.empty()) s = Sprite::create(file);
+    if (!frame.empty())
+      s = Sprite::createWithSpriteFrameName(frame);
+    else if (!file.empty())
+      s = Sprite::create(file);
     if (!s && (!frame.empty() || !file.empty())) warn(path, "picture " + (frame.empty() ? file : frame) + " missing");
     return s ? s : Sprite::create();
   }
@@ -232,9 +234,12 @@ bool Reader::applyKind(Node* node, const std::string& kind, const Value& v, cons
     std::string align = "left";
     float maxWidth = 0;
     if (!string(v, "align", align, path) || !number(v, "maxWidth", maxWidth, path)) return false;
-    if (align == "center") t->setTextHorizontalAlignment(TextHAlignment::CENTER);
-    else if (align == "right") t->setTextHorizontalAlignment(TextHAlignment::RIGHT);
-    else if (align != "left") return fail(path, "\"align\" must be left, center or right");
+    if (align == "center")
+      t->setTextHorizontalAlignment(TextHAlignment::CENTER);
+    else if (align == "right")
+      t->setTextHorizontalAlignment(TextHAlignment::RIGHT);
+    else if (align != "left")
+      return fail(path, "\"align\" must be left, center or right");
     if (maxWidth > 0) t->setMaxLineWidth(maxWidth);
     return true;
   }
@@ -327,9 +332,9 @@ Node* Reader::build(const Value& v, Size parentSize, const std::string& parentPa
   float rotation = 0, opacity = 255;
   bool visible = true, hasScale = false;
   Vec2 scale(1, 1), anchor = node->getAnchorPoint();
-  if (!integer(v, "tag", tag, path) || !number(v, "rotation", rotation, path) ||
-      !number(v, "opacity", opacity, path) || !boolean(v, "visible", visible, path) ||
-      !this->scale(v, "scale", scale, hasScale, path) || !pair(v, "anchor", anchor, path)) {
+  if (!integer(v, "tag", tag, path) || !number(v, "rotation", rotation, path) || !number(v, "opacity", opacity, path) ||
+      !boolean(v, "visible", visible, path) || !this->scale(v, "scale", scale, hasScale, path) ||
+      !pair(v, "anchor", anchor, path)) {
     return nullptr;
   }
   if (opacity < 0 || opacity > 255) return fail(path, "\"opacity\" must be 0..255"), nullptr;
@@ -443,8 +448,8 @@ bool Reader::children(Node* node, const std::string& kind, const Value& v, const
 bool Reader::keyFrame(const Value& v, TimelineKey& key, const std::string& path) {
   if (!v.IsObject()) return fail(path, "a key frame must be an object");
   for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
-    static const std::set<std::string> known = {"frame", "pos", "ppos", "scale", "rotation", "opacity", "visible",
-                                                "ease"};
+    static const std::set<std::string> known = {"frame",    "pos",     "ppos",    "scale",
+                                                "rotation", "opacity", "visible", "ease"};
     if (!known.count(m->name.GetString())) warn(path, std::string("unknown key \"") + m->name.GetString() + "\"");
   }
   if (!v.HasMember("frame")) return fail(path, "a key frame needs \"frame\"");
@@ -463,11 +468,16 @@ bool Reader::keyFrame(const Value& v, TimelineKey& key, const std::string& path)
   key.hasRotation = v.HasMember("rotation");
   key.hasOpacity = v.HasMember("opacity");
   key.hasVisible = v.HasMember("visible");
-  if (ease == "linear") key.ease = TimelineKey::Ease::LINEAR;
-  else if (ease == "in") key.ease = TimelineKey::Ease::IN;
-  else if (ease == "out") key.ease = TimelineKey::Ease::OUT;
-  else if (ease == "inout") key.ease = TimelineKey::Ease::INOUT;
-  else return fail(path, "\"ease\" must be linear, in, out or inout");
+  if (ease == "linear")
+    key.ease = TimelineKey::Ease::LINEAR;
+  else if (ease == "in")
+    key.ease = TimelineKey::Ease::IN;
+  else if (ease == "out")
+    key.ease = TimelineKey::Ease::OUT;
+  else if (ease == "inout")
+    key.ease = TimelineKey::Ease::INOUT;
+  else
+    return fail(path, "\"ease\" must be linear, in, out or inout");
   return true;
 }
 
@@ -482,7 +492,8 @@ Timeline* Reader::timeline(const Value& root) {
   if (!number(t, "fps", fps, path) || !integer(t, "duration", duration, path)) return nullptr;
   if (fps <= 0) return fail(path, "\"fps\" must be above 0"), nullptr;
   auto tracksIt = t.FindMember("tracks");
-  if (tracksIt == t.MemberEnd() || !tracksIt->value.IsArray()) return fail(path, "\"tracks\" must be an array"), nullptr;
+  if (tracksIt == t.MemberEnd() || !tracksIt->value.IsArray())
+    return fail(path, "\"tracks\" must be an array"), nullptr;
   std::vector<TimelineTrack> tracks;
   int last = 0;
   for (rapidjson::SizeType i = 0; i < tracksIt->value.Size(); ++i) {
@@ -493,7 +504,8 @@ Timeline* Reader::timeline(const Value& root) {
     if (!string(tv, "node", track.node, tpath)) return nullptr;
     if (track.node.empty()) return fail(tpath, "a track needs \"node\""), nullptr;
     auto frames = tv.FindMember("frames");
-    if (frames == tv.MemberEnd() || !frames->value.IsArray()) return fail(tpath, "\"frames\" must be an array"), nullptr;
+    if (frames == tv.MemberEnd() || !frames->value.IsArray())
+      return fail(tpath, "\"frames\" must be an array"), nullptr;
     for (rapidjson::SizeType k = 0; k < frames->value.Size(); ++k) {
       TimelineKey key;
       if (!keyFrame(frames->value[k], key, tpath + " (" + track.node + ")")) return nullptr;

@@ -20,9 +20,7 @@ constexpr const char* kUpdateKey = "__update";
 
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
-Color3B multiply(Color3B a, Color3B b) {
-  return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
-}
+Color3B multiply(Color3B a, Color3B b) { return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)}; }
 
 // Keeps a node alive until the end of the frame, so that a callback may remove its own node.
 struct KeepAlive {

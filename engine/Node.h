@@ -69,13 +69,14 @@ class Node : public Ref {
   void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
   virtual void setAnchorPoint(Vec2 anchor);
   Vec2 getAnchorPoint() const { return anchor_; }
-  Vec2 getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-  }
+  Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
   virtual void setContentSize(Size size);
   Size getContentSize() const { return contentSize_; }
   void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleX(float sx) { scaleX_ = sx; }
   void setScaleY(float sy) { scaleY_ = sy; }
   // The x scale (the two differ only when set separately).
@@ -111,8 +112,7 @@ class Node : public Ref {
   size_t getNumberOfRunningActions() const;
   // Calls cb every interval seconds (every frame when interval is 0); the same key replaces the old one.
   void schedule(std::function<void(float)> cb, float interval, const std::string& key);
-  void schedule(std::function<void(float)> cb, float interval, unsigned repeat, float delay,
-                const std::string& key);
+  void schedule(std::function<void(float)> cb, float interval, unsigned repeat, float delay, const std::string& key);
   void scheduleOnce(std::function<void(float)> cb, float delay, const std::string& key);
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();

@@ -202,9 +202,9 @@ void ParticleSystem::update(float dt) {
     p.velocity += config_.gravity * dt;
     p.pos += p.velocity * dt;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.life; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+      particles_.end());
   if (!active_) return;
   elapsed_ += dt;
   pending_ += config_.emissionRate * dt;

@@ -22,8 +22,8 @@ class Scheduler {
 
   // Calls cb(elapsed) every interval seconds (every frame when interval is 0), first after delay;
   // a callback with the same key and target is replaced.
-  void schedule(std::function<void(float)> cb, void* target, float interval, unsigned repeat,
-                float delay, const std::string& key);
+  void schedule(std::function<void(float)> cb, void* target, float interval, unsigned repeat, float delay,
+                const std::string& key);
   void schedule(std::function<void(float)> cb, void* target, float interval, const std::string& key);
   void unschedule(const std::string& key, void* target);
   void unscheduleAllForTarget(void* target);

@@ -77,9 +77,7 @@ bool parseValue(const pugi::xml_node& node, PValue& out, std::string& error) {
 }
 
 // "{1,2}" or "{ 1 , 2 }".
-bool parsePair(const std::string& s, float& a, float& b) {
-  return std::sscanf(s.c_str(), " { %f , %f }", &a, &b) == 2;
-}
+bool parsePair(const std::string& s, float& a, float& b) { return std::sscanf(s.c_str(), " { %f , %f }", &a, &b) == 2; }
 
 // "{{x,y},{w,h}}".
 bool parseRect(const std::string& s, Rect& r) {
@@ -218,8 +216,8 @@ bool SpriteFrameCache::parse(const std::string& content, const std::string& text
     }
     Size source = rect.size;
     if (const PValue* s = firstOf(f, "sourceSize", "spriteSourceSize")) {
-      if (s->kind != PValue::Kind::String || !parsePair(s->text, source.width, source.height) ||
-          source.width <= 0 || source.height <= 0) {
+      if (s->kind != PValue::Kind::String || !parsePair(s->text, source.width, source.height) || source.width <= 0 ||
+          source.height <= 0) {
         log("SpriteFrameCache: frame \"%s\" of \"%s\" has a bad source size", name.c_str(), src);
         return false;
       }

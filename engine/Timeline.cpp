@@ -27,8 +27,8 @@ float ease(TimelineKey::Ease e, float t) {
 // The key frames around `frame` that set the property `has`: before (or the first), after (or null), and the
 // eased share of the way between them.
 template <class Has>
-bool bracket(const std::vector<TimelineKey>& keys, float frame, Has has, const TimelineKey*& a,
-             const TimelineKey*& b, float& t) {
+bool bracket(const std::vector<TimelineKey>& keys, float frame, Has has, const TimelineKey*& a, const TimelineKey*& b,
+             float& t) {
   a = b = nullptr;
   for (const TimelineKey& k : keys) {
     if (!has(k)) continue;
@@ -116,7 +116,8 @@ void Timeline::apply(float frame) {
     Node* node = ui::findWidget(root, track.node);
     if (!node) continue;  // a node the code removed: the rest still plays
     const auto& keys = track.keys;
-    if (bracket(keys, frame, [](const TimelineKey& k) { return k.hasPosition; }, a, b, t)) {
+    if (bracket(
+            keys, frame, [](const TimelineKey& k) { return k.hasPosition; }, a, b, t)) {
       const Size ps = node->getParent() ? node->getParent()->getContentSize() : Size();
       auto resolve = [&](const TimelineKey& k) {
         return Vec2(k.ppos.x * ps.width + k.pos.x, k.ppos.y * ps.height + k.pos.y);
@@ -125,18 +126,22 @@ void Timeline::apply(float frame) {
       const Vec2 q = b ? resolve(*b) : p;
       node->setPosition(lerp(p.x, q.x, t), lerp(p.y, q.y, t));
     }
-    if (bracket(keys, frame, [](const TimelineKey& k) { return k.hasScale; }, a, b, t)) {
+    if (bracket(
+            keys, frame, [](const TimelineKey& k) { return k.hasScale; }, a, b, t)) {
       node->setScaleX(b ? lerp(a->scaleX, b->scaleX, t) : a->scaleX);
       node->setScaleY(b ? lerp(a->scaleY, b->scaleY, t) : a->scaleY);
     }
-    if (bracket(keys, frame, [](const TimelineKey& k) { return k.hasRotation; }, a, b, t)) {
+    if (bracket(
+            keys, frame, [](const TimelineKey& k) { return k.hasRotation; }, a, b, t)) {
       node->setRotation(b ? lerp(a->rotation, b->rotation, t) : a->rotation);
     }
-    if (bracket(keys, frame, [](const TimelineKey& k) { return k.hasOpacity; }, a, b, t)) {
+    if (bracket(
+            keys, frame, [](const TimelineKey& k) { return k.hasOpacity; }, a, b, t)) {
       const float o = b ? lerp(a->opacity, b->opacity, t) : a->opacity;
       node->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(o), 0L, 255L)));
     }
-    if (bracket(keys, frame, [](const TimelineKey& k) { return k.hasVisible; }, a, b, t)) {
+    if (bracket(
+            keys, frame, [](const TimelineKey& k) { return k.hasVisible; }, a, b, t)) {
       node->setVisible(a->visible);
     }
   }

@@ -154,7 +154,7 @@ void TouchDispatcher::deliver(const std::shared_ptr<ActiveTouch>& active, Phase 
     if (phase == Phase::Moved && active->finished) return;
     // A node removed mid-touch gets nothing more.
     if (!l->registered_ || !canReceive(l)) continue;
-    const auto& handler = phase == Phase::Moved ? l->onTouchMoved
+    const auto& handler = phase == Phase::Moved   ? l->onTouchMoved
                           : phase == Phase::Ended ? l->onTouchEnded
                                                   : l->onTouchCancelled;
     if (!handler) continue;

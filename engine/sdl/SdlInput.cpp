@@ -74,8 +74,8 @@ int SdlInput::fingerId(SDL_FingerID finger, bool create) {
 
 void SdlInput::press(int id, Vec2 design) {
   if (down_.count(id) != 0) return;  // a second press without a release: keep the first
-  const bool taken = (hooks_.pointerBlocked && hooks_.pointerBlocked()) ||
-                     (hooks_.pointerPressed && hooks_.pointerPressed(design));
+  const bool taken =
+      (hooks_.pointerBlocked && hooks_.pointerBlocked()) || (hooks_.pointerPressed && hooks_.pointerPressed(design));
   down_[id] = taken;
   if (!taken) dispatcher()->touchesBegan(id, design);
 }

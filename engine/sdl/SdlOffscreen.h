@@ -10,7 +10,7 @@
 namespace eng {
 class Node;
 class Scene;
-}
+}  // namespace eng
 
 namespace eng::sdl {
 

@@ -125,8 +125,8 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* image, const std::strin
 }  // namespace
 
 SdlRenderer::Levels* SdlRenderer::textureFor(Texture* texture) {
-  const auto key = std::make_pair(texture->path(), static_cast<long>(texture->pixelWidth()) * 65536L +
-                                                       texture->pixelHeight());
+  const auto key =
+      std::make_pair(texture->path(), static_cast<long>(texture->pixelWidth()) * 65536L + texture->pixelHeight());
   auto found = textures_.find(key);
   if (found != textures_.end()) return found->second.full != nullptr ? &found->second : nullptr;
 
@@ -169,7 +169,8 @@ void SdlRenderer::drawTexturedFan(SDL_Texture* texture, const SDL_FPoint corners
                                   SDL_Color color) {
   SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], color, uv[i]};
-  v[4] = SDL_Vertex{{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}, color,
+  v[4] = SDL_Vertex{{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2},
+                    color,
                     {(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};
   static const int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
   SDL_RenderGeometry(renderer_, texture, v, 5, kIndices, 12);
@@ -189,7 +190,8 @@ void SdlRenderer::drawQuad(Texture* texture, Rect src, bool rotated, const Affin
   // so it is drawn from a copy at half the size (no further: sheets keep 2 pixels between frames).
   const auto edge = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
   const float acrossX = edge(corners[0], corners[1]), acrossY = edge(corners[0], corners[3]);
-  const float texelsX = rotated ? src.size.height : src.size.width, texelsY = rotated ? src.size.width : src.size.height;
+  const float texelsX = rotated ? src.size.height : src.size.width,
+              texelsY = rotated ? src.size.width : src.size.height;
   const float ratio = std::min(acrossX > 0 ? texelsX / acrossX : 1e9f, acrossY > 0 ? texelsY / acrossY : 1e9f);
   SDL_Texture* sdlTexture = levels->full;
   float texW = static_cast<float>(levels->width), texH = static_cast<float>(levels->height);

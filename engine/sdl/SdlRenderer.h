@@ -14,7 +14,7 @@
 namespace eng {
 class Node;
 class Texture;
-}
+}  // namespace eng
 
 namespace eng::sdl {
 
@@ -56,8 +56,7 @@ class SdlRenderer : public Renderer {
   Levels* textureFor(Texture* texture);
   SDL_Texture* halfLevel(Texture* texture, Levels& levels);
   SDL_FPoint toPixels(const Affine& world, Vec2 local) const;
-  void drawTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
-                        SDL_Color color);
+  void drawTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color);
   void drawTexturedFan(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color);
 
   SDL_Renderer* renderer_;

@@ -12,7 +12,7 @@
 namespace eng {
 class Application;
 class Renderer;
-}
+}  // namespace eng
 
 namespace eng::sdl {
 
@@ -20,19 +20,19 @@ class SdlWindow;
 
 // What the desktop program shows over the game (its host's splash and video). All optional.
 struct LoopHooks {
-  std::function<void(float dt)> update;                    // once a frame, wall-clock seconds
-  std::function<void(Renderer&, Size visible)> draw;       // after the scene
-  std::function<bool(Vec2 design)> pointerPressed;         // true: taken, the game never sees it
+  std::function<void(float dt)> update;               // once a frame, wall-clock seconds
+  std::function<void(Renderer&, Size visible)> draw;  // after the scene
+  std::function<bool(Vec2 design)> pointerPressed;    // true: taken, the game never sees it
   std::function<bool(Vec2 design)> pointerReleased;
-  std::function<bool()> pointerBlocked;                    // true: every pointer goes to the hooks
-  std::function<bool()> backKey;                           // Escape; true: handled
+  std::function<bool()> pointerBlocked;  // true: every pointer goes to the hooks
+  std::function<bool()> backKey;         // Escape; true: handled
 };
 
 struct RunOptions {
-  long frames = -1;             // stop after this many frames (< 0: until the window closes)
-  std::string screenshotFile;   // write the window's picture here once screenshotAfter of game time passed
+  long frames = -1;            // stop after this many frames (< 0: until the window closes)
+  std::string screenshotFile;  // write the window's picture here once screenshotAfter of game time passed
   double screenshotAfter = 0;
-  bool fixedStep = false;       // frames of exactly the frame interval, as fast as they can be drawn
+  bool fixedStep = false;  // frames of exactly the frame interval, as fast as they can be drawn
 };
 
 class SdlRunLoop {

@@ -101,8 +101,8 @@ void Button::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Colo
     } else if (pressScale_ != 1) {
       // Grow about the centre; the touch area stays the button's box.
       const float cx = box.width / 2, cy = box.height / 2;
-      at = translated(world, cx, cy).multiply(Affine{pressScale_, 0, 0, pressScale_, -cx * pressScale_,
-                                                     -cy * pressScale_});
+      at = translated(world, cx, cy)
+               .multiply(Affine{pressScale_, 0, 0, pressScale_, -cx * pressScale_, -cy * pressScale_});
     }
   }
   drawFrame(renderer, frame, at, box, Color4B(tint, opacity));

@@ -24,8 +24,6 @@ void drawFrameCropped(Renderer& renderer, SpriteFrame* frame, const Affine& worl
 void drawFrameSliced(Renderer& renderer, SpriteFrame* frame, const Affine& world, Size box, SliceInsets insets,
                      Color4B tint);
 
-inline Affine translated(const Affine& world, float x, float y) {
-  return world.multiply(Affine{1, 0, 0, 1, x, y});
-}
+inline Affine translated(const Affine& world, float x, float y) { return world.multiply(Affine{1, 0, 0, 1, x, y}); }
 
 }  // namespace eng::ui

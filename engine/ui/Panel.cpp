@@ -38,9 +38,7 @@ void Panel::setBackGroundColor(Color4B color) {
   hasColor_ = true;
 }
 
-void Panel::setBackGroundImage(const std::string& frame) {
-  image_ = replaceFrame(frame, image_, "panel");
-}
+void Panel::setBackGroundImage(const std::string& frame) { image_ = replaceFrame(frame, image_, "panel"); }
 
 void Panel::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3B tint) {
   const Size box = getContentSize();

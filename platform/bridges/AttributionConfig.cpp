@@ -13,13 +13,20 @@ void AttributionConfig::setLogLevel(int level, std::function<void(const char*)> 
 
 const char* AttributionConfig::logLevelName(int level) {
   switch (level) {
-    case 1: return "VERBOSE";
-    case 2: return "DEBUG";
-    case 3: return "INFO";
-    case 4: return "WARN";
-    case 5: return "ERROR";
-    case 6: return "ASSERT";
-    default: return "INFO";
+    case 1:
+      return "VERBOSE";
+    case 2:
+      return "DEBUG";
+    case 3:
+      return "INFO";
+    case 4:
+      return "WARN";
+    case 5:
+      return "ERROR";
+    case 6:
+      return "ASSERT";
+    default:
+      return "INFO";
   }
 }
 

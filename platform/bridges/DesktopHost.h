@@ -38,13 +38,13 @@ class DesktopHost {
   struct Program {
     std::function<void()> enterBackground;  // the video covers the game, as a phone's video screen does
     std::function<void()> enterForeground;
-    std::function<void()> quit;             // the back key left the game
+    std::function<void()> quit;                                  // the back key left the game
     std::function<bool(const std::string&)> openLink = nullptr;  // default: the browser
   };
 
-  static constexpr float kVideoSeconds = 5.0f;      // length of the simulated video
+  static constexpr float kVideoSeconds = 5.0f;         // length of the simulated video
   static constexpr float kVideoEndHoldSeconds = 1.0f;  // "reward earned" shown before it closes itself
-  static constexpr float kQuitConfirmSeconds = 2.0f;    // second Escape within this quits
+  static constexpr float kQuitConfirmSeconds = 2.0f;   // second Escape within this quits
 
   explicit DesktopHost(Program program);
   ~DesktopHost();  // ends a running video (no reward) and removes the host methods
@@ -63,7 +63,9 @@ class DesktopHost {
   bool pointerPressed(eng::Vec2 design);
   bool pointerReleased(eng::Vec2 design);
   bool pointerBlocked() const;
-  void setVisibleSize(eng::Size visible) { visible_ = visible; }  // also taken from every draw  // true while something of the host covers the game
+  void setVisibleSize(eng::Size visible) {
+    visible_ = visible;
+  }  // also taken from every draw  // true while something of the host covers the game
   // The back key (Escape). True when the host handled it.
   bool backKey();
 

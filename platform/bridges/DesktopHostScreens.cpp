@@ -79,8 +79,8 @@ void DesktopScreens::drawVideo(eng::Renderer& renderer, eng::Size visible, const
   renderer.drawRect(eng::Affine::IDENTITY, visible, {8, 10, 24, 255}, 0);
   // The "film": coloured tiles drifting on a slow wave, so that anyone can see it play.
   const float t = state.videoElapsed;
-  static const eng::Color4B kTiles[] = {{240, 90, 60, 255}, {250, 200, 60, 255}, {80, 200, 120, 255},
-                                        {70, 150, 240, 255}, {190, 100, 230, 255}};
+  static const eng::Color4B kTiles[] = {
+      {240, 90, 60, 255}, {250, 200, 60, 255}, {80, 200, 120, 255}, {70, 150, 240, 255}, {190, 100, 230, 255}};
   for (int i = 0; i < 10; ++i) {
     const float phase = t * (0.8f + 0.13f * i) + i * 1.7f;
     const float x = visible.width * (0.1f + 0.08f * i) + 60 * std::sin(phase);

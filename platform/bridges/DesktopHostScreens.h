@@ -10,14 +10,14 @@
 namespace eng {
 class Label;
 class Renderer;
-}
+}  // namespace eng
 
 namespace desktop {
 
 class DesktopScreens {
  public:
   struct State {
-    float splash = 0;        // 1 shown, 0 gone, between while it fades
+    float splash = 0;  // 1 shown, 0 gone, between while it fades
     bool video = false;
     float videoElapsed = 0;
     float videoSeconds = 5;
@@ -37,8 +37,8 @@ class DesktopScreens {
   void drawVideo(eng::Renderer& renderer, eng::Size visible, const State& state);
   void drawNotice(eng::Renderer& renderer, eng::Size visible, const std::string& text);
   // Draws a text centred at `at`; labels are made once per slot and kept.
-  void drawText(eng::Renderer& renderer, const std::string& slot, const std::string& text, float size,
-                eng::Vec2 at, eng::Color4B color, uint8_t opacity);
+  void drawText(eng::Renderer& renderer, const std::string& slot, const std::string& text, float size, eng::Vec2 at,
+                eng::Color4B color, uint8_t opacity);
 
   std::map<std::string, eng::Label*> labels_;  // each holds a reference
   std::string font_;

@@ -13,8 +13,8 @@ int g_mainLoopTarget = 0;
 void MobClickCppDelegate::installMainLoop() {
   eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
   if (scheduler->isScheduled(kMainLoopKey, &g_mainLoopTarget)) return;
-  scheduler->schedule([](float dt) { MobClickCpp::mainloop(dt); }, &g_mainLoopTarget, 0.0f, eng::Scheduler::kRepeatForever, 0.0f,
-                      kMainLoopKey);
+  scheduler->schedule([](float dt) { MobClickCpp::mainloop(dt); }, &g_mainLoopTarget, 0.0f,
+                      eng::Scheduler::kRepeatForever, 0.0f, kMainLoopKey);
 }
 
 bool MobClickCppDelegate::isMainLoopInstalled() {

@@ -58,8 +58,8 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
       options.help = true;
       continue;
     }
-    const bool takesValue = arg == "--size" || arg == "--data-dir" || arg == "--screenshot" || arg == "--after" ||
-                            arg == "--frames";
+    const bool takesValue =
+        arg == "--size" || arg == "--data-dir" || arg == "--screenshot" || arg == "--after" || arg == "--frames";
     if (!takesValue) {
       error = "unknown option \"" + arg + "\"";
       return false;

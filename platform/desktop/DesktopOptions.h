@@ -6,11 +6,11 @@
 namespace desktop {
 
 struct DesktopOptions {
-  int width = 960, height = 640;   // window size
-  std::string dataDir;             // writable directory for the player's data ("" = the default)
-  std::string screenshotFile;      // write a picture of the window and quit
-  double screenshotAfter = 0;      // ... once this much game time has passed
-  long frames = -1;                // headless demo run of this many frames
+  int width = 960, height = 640;  // window size
+  std::string dataDir;            // writable directory for the player's data ("" = the default)
+  std::string screenshotFile;     // write a picture of the window and quit
+  double screenshotAfter = 0;     // ... once this much game time has passed
+  long frames = -1;               // headless demo run of this many frames
   bool help = false;
 };
 

@@ -38,9 +38,9 @@ namespace board {
 using Deal = std::array<int, 52>;
 
 // Anchors in the order foundations 1-4, columns 1-7, stock, drawn cards.
-inline const eng::Vec2 kAnchors[GameScene::kPiles] = {
-    {70, 1000},  {188, 1000}, {306, 1000}, {424, 1000}, {70, 840},  {188, 840}, {306, 840},
-    {424, 840},  {542, 840},  {660, 840},  {778, 840},  {778, 1000}, {560, 1000}};
+inline const eng::Vec2 kAnchors[GameScene::kPiles] = {{70, 1000}, {188, 1000}, {306, 1000}, {424, 1000}, {70, 840},
+                                                      {188, 840}, {306, 840},  {424, 840},  {542, 840},  {660, 840},
+                                                      {778, 840}, {778, 1000}, {560, 1000}};
 
 // The table scene without its layouts: piles at fixed anchors, and a record of what the
 // controller asked it to show.

@@ -19,10 +19,9 @@ namespace board {
 
 inline std::vector<Zone*> allPiles() {
   Command* c = Command::getInstance();
-  return {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
-          c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
-          c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
-          c->getHand()};
+  return {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(), c->getTable1(),
+          c->getTable2(),      c->getTable3(),      c->getTable4(),      c->getTable5(),      c->getTable6(),
+          c->getTable7(),      c->getWaste(),       c->getHand()};
 }
 
 // Where the card at place i of a pile of n cards rests.
@@ -58,8 +57,8 @@ inline ::testing::AssertionResult BoardInvariant(bool settled = true) {
     for (size_t i = 0; i < n; ++i) {
       Solitaire* card = cards->at(i);
       ++total;
-      std::string where = "card " + std::to_string(card->getIndex()) + " (area " + std::to_string(area) +
-                          ", place " + std::to_string(i) + "): ";
+      std::string where = "card " + std::to_string(card->getIndex()) + " (area " + std::to_string(area) + ", place " +
+                          std::to_string(i) + "): ";
       if (!seen.insert(card).second) err << where << "lies in two places\n";
       indices.insert(card->getIndex());
       if (card->getZone() != pile) err << where << "believes it is in another pile\n";

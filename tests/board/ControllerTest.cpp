@@ -53,9 +53,10 @@ class Controller : public BoardTest {
     size_t next = 0;
     for (size_t k = 0; k < 7; ++k) {
       size_t take = k < 6 ? rest.size() / 7 : rest.size() - next;
-      placeColumn(columns[k],
-                  std::vector<int>(rest.begin() + static_cast<long>(next), rest.begin() + static_cast<long>(next + take)),
-                  {tops[k]});
+      placeColumn(
+          columns[k],
+          std::vector<int>(rest.begin() + static_cast<long>(next), rest.begin() + static_cast<long>(next + take)),
+          {tops[k]});
       next += take;
     }
     place(c->getTable1(), {card(10, 2)});

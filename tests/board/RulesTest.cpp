@@ -8,7 +8,7 @@ TEST(CardArithmetic, IndicesRanksSuitsAndTargets) {
     int index, rank, suit;
     std::pair<int, int> onto;
   } cases[] = {
-      {0, 0, 0, {0, 0}},    {53, 0, 0, {0, 0}},     {1, 1, 1, {6, 8}},     {2, 1, 2, {5, 7}},
+      {0, 0, 0, {0, 0}},     {53, 0, 0, {0, 0}},    {1, 1, 1, {6, 8}},     {2, 1, 2, {5, 7}},
       {48, 12, 4, {49, 51}}, {49, 13, 1, {54, 56}}, {52, 13, 4, {53, 55}},
   };
   for (const Case& c : cases) {

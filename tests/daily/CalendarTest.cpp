@@ -18,17 +18,17 @@ TEST(Calendar, MonthLengthsWeekdaysAndNames) {
   struct Length {
     int year, month, days;
   };
-  for (const Length& c : {Length{2016, 2, 29}, Length{2100, 2, 28}, Length{2000, 2, 29}, Length{2000, 3, 31},
-                          Length{2026, 2, 28}, Length{2026, 4, 30}, Length{2026, 11, 30}, Length{2026, 12, 31},
-                          Length{2026, 0, 0}, Length{2026, 13, 0}}) {
+  for (const Length& c :
+       {Length{2016, 2, 29}, Length{2100, 2, 28}, Length{2000, 2, 29}, Length{2000, 3, 31}, Length{2026, 2, 28},
+        Length{2026, 4, 30}, Length{2026, 11, 30}, Length{2026, 12, 31}, Length{2026, 0, 0}, Length{2026, 13, 0}}) {
     EXPECT_EQ(Month::daysofmonth(c.year, c.month), c.days) << c.year << "-" << c.month;
   }
   struct Weekday {
     int year, month, day, weekday;
   };
-  for (const Weekday& c : {Weekday{1901, 1, 1, 2}, Weekday{2017, 5, 1, 1}, Weekday{2022, 1, 1, 6},
-                           Weekday{2026, 2, 1, 0}, Weekday{2000, 3, 1, 3}, Weekday{2024, 2, 29, 4},
-                           Weekday{2026, 12, 24, 4}, Weekday{2100, 3, 1, 1}}) {
+  for (const Weekday& c :
+       {Weekday{1901, 1, 1, 2}, Weekday{2017, 5, 1, 1}, Weekday{2022, 1, 1, 6}, Weekday{2026, 2, 1, 0},
+        Weekday{2000, 3, 1, 3}, Weekday{2024, 2, 29, 4}, Weekday{2026, 12, 24, 4}, Weekday{2100, 3, 1, 1}}) {
     EXPECT_EQ(Month::GetWeekDay(c.year, c.month, c.day), c.weekday) << c.year << "-" << c.month << "-" << c.day;
   }
   EXPECT_EQ(Month::getMonthname(1), "January");

@@ -48,7 +48,8 @@ inline Day* cellOf(Month* page, int day) {
 
 // The frame a sprite shows is the one the cache holds under that name.
 inline bool shows(eng::Sprite* sprite, const std::string& frame) {
-  return sprite != nullptr && sprite->getSpriteFrame() == eng::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
+  return sprite != nullptr &&
+         sprite->getSpriteFrame() == eng::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
 }
 
 class DailyTest : public e2e::GameTest {

@@ -11,20 +11,20 @@
 namespace {
 
 struct ToolRun {
-    int status = -1;
-    std::string out;
+  int status = -1;
+  std::string out;
 };
 
 ToolRun dealtool(const std::string& args) {
-    const std::string command = std::string(SOLITAIRE_BUILD_DIR) + "/tools/dealtool/dealtool " + args + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+  const std::string command = std::string(SOLITAIRE_BUILD_DIR) + "/tools/dealtool/dealtool " + args + " 2>/dev/null";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 const char* kPinnedDeal =
@@ -32,33 +32,33 @@ const char* kPinnedDeal =
     "10 16 42 26 22 15 44 34 29 47 12 18 4 23";
 
 TEST(DealTool, GenerateAndScoreAgree) {
-    const ToolRun game = dealtool("generate --stake 500 --mode 3 --seed 11");
-    EXPECT_EQ(game.status, 0);
-    EXPECT_EQ(game.out, std::string("band 52 52\nattempts 32\nscore 52\ndeal ") + kPinnedDeal + "\n");
-    const ToolRun score = dealtool(std::string("score --mode 3 ") + kPinnedDeal);
-    EXPECT_EQ(score.status, 0);
-    EXPECT_EQ(score.out, "52\n");
+  const ToolRun game = dealtool("generate --stake 500 --mode 3 --seed 11");
+  EXPECT_EQ(game.status, 0);
+  EXPECT_EQ(game.out, std::string("band 52 52\nattempts 32\nscore 52\ndeal ") + kPinnedDeal + "\n");
+  const ToolRun score = dealtool(std::string("score --mode 3 ") + kPinnedDeal);
+  EXPECT_EQ(score.status, 0);
+  EXPECT_EQ(score.out, "52\n");
 }
 
 TEST(DealTool, RefusesBadInput) {
-    const char* bad[] = {
-        "",                                          // no command
-        "shuffle --mode 3",                          // unknown command
-        "score --mode 2 1 2 3",                      // no such mode
-        "score --mode 3 1 2 3",                      // too few cards
-        "generate --stake 123 --mode 1 --seed 1",    // not a stake of the ladder
-        "generate --stake 500 --mode 1 --seed",      // option without a value
-        "stats --mode 1 --deals 0 --seed 1",         // nothing to measure
-    };
-    for (const char* args : bad) {
-        const ToolRun run = dealtool(args);
-        EXPECT_EQ(run.status, 2) << args;
-        EXPECT_EQ(run.out, "") << args;
-    }
-    // A deal naming a card twice is no deal.
-    std::string twice;
-    for (int i = 1; i <= 51; ++i) twice += std::to_string(i) + " ";
-    EXPECT_EQ(dealtool("score --mode 1 " + twice + "51").status, 2);
+  const char* bad[] = {
+      "",                                        // no command
+      "shuffle --mode 3",                        // unknown command
+      "score --mode 2 1 2 3",                    // no such mode
+      "score --mode 3 1 2 3",                    // too few cards
+      "generate --stake 123 --mode 1 --seed 1",  // not a stake of the ladder
+      "generate --stake 500 --mode 1 --seed",    // option without a value
+      "stats --mode 1 --deals 0 --seed 1",       // nothing to measure
+  };
+  for (const char* args : bad) {
+    const ToolRun run = dealtool(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+  // A deal naming a card twice is no deal.
+  std::string twice;
+  for (int i = 1; i <= 51; ++i) twice += std::to_string(i) + " ";
+  EXPECT_EQ(dealtool("score --mode 1 " + twice + "51").status, 2);
 }
 
 }  // namespace

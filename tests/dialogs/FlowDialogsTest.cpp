@@ -69,8 +69,10 @@ TEST_F(LeaveGame, KeepPlayingCloseAndTheBackdropCostNothingAndPlayGoesOn) {
     open("exit");
     ASSERT_NE(one<class exit>(), nullptr);
     audio()->clear();
-    if (*closer) tapNode(closer);
-    else tapBackdrop();
+    if (*closer)
+      tapNode(closer);
+    else
+      tapBackdrop();
     EXPECT_TRUE(all<class exit>().empty());
     EXPECT_TRUE(all<win>().empty());
     EXPECT_EQ(effects(), std::vector<std::string>{"button_close.mp3"});

@@ -127,8 +127,11 @@ TEST_F(Settings, ContactAndHowToPagesOpenOverTheSettingsAndEachOfTheirButtonsClo
     const char* closer;  // "" = the backdrop
     bool isContact;
   };
-  const Case cases[] = {{"contact", "cont/ok", true}, {"contact", "cont/close", true}, {"contact", "", true},
-                        {"howto", "howto/close", false}, {"howto", "", false}};
+  const Case cases[] = {{"contact", "cont/ok", true},
+                        {"contact", "cont/close", true},
+                        {"contact", "", true},
+                        {"howto", "howto/close", false},
+                        {"howto", "", false}};
   startBet();
   open("setting");
   for (const Case& k : cases) {
@@ -142,8 +145,10 @@ TEST_F(Settings, ContactAndHowToPagesOpenOverTheSettingsAndEachOfTheirButtonsClo
     eng::Node* page = k.isContact ? static_cast<eng::Node*>(all<cont>().front()) : all<howto>().front();
     EXPECT_EQ(page->getParent(), one<setting>());
     EXPECT_EQ(page->getLocalZOrder(), 100);
-    if (*k.closer) tapNode(std::string(k.isContact ? "cont_root/" : "howto_root/") + k.closer);
-    else tapBackdrop();
+    if (*k.closer)
+      tapNode(std::string(k.isContact ? "cont_root/" : "howto_root/") + k.closer);
+    else
+      tapBackdrop();
     EXPECT_TRUE(all<cont>().empty());
     EXPECT_TRUE(all<howto>().empty());
     EXPECT_NE(one<setting>(), nullptr) << "the settings stay open";

@@ -16,7 +16,7 @@ TEST_F(StyleCarousel, ItemsFanOutSmallerAndFurtherBackWithDistance) {
     int z;
   };
   // Item d of the front carousel at rest on style 0.
-  const Place places[] = {{237.5f, 1.0f, 0},       {305.36f, 0.9143f, -100}, {343.06f, 0.8667f, -200},
+  const Place places[] = {{237.5f, 1.0f, 0},        {305.36f, 0.9143f, -100}, {343.06f, 0.8667f, -200},
                           {367.05f, 0.8364f, -300}, {383.65f, 0.8154f, -400}, {395.83f, 0.8f, -500}};
   startBet();
   open("setting");
@@ -57,8 +57,10 @@ TEST_F(StyleCarousel, ADragSettlesOnAWholeItemThatReskinsEveryCardAndPersists) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.back ? "back" : "front") + " from " + std::to_string(k.stored) + " by " +
                  std::to_string(k.dx));
-    if (k.back) store->setCardBack(k.stored);
-    else store->setCardFront(k.stored);
+    if (k.back)
+      store->setCardBack(k.stored);
+    else
+      store->setCardFront(k.stored);
     open("setting");
     setting* dialog = one<setting>();
     ASSERT_NE(dialog, nullptr);

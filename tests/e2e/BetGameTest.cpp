@@ -47,7 +47,8 @@ class BetGame : public GameTest {
       player.perform(move);
       const Board real = readBoard(command->getFlips()->getFlipnum());
       ASSERT_EQ(real.key(), board.key()) << "after " << move.describe() << "\nexpected\n"
-                                         << describe(board) << "found\n" << describe(real);
+                                         << describe(board) << "found\n"
+                                         << describe(real);
     }
     FAIL() << "the plan ended without the collect button";
   }
@@ -126,7 +127,8 @@ TEST_F(BetGame, FromAFreshInstallThroughAWonGameToThePayoutThatSurvivesARestart)
   // Every write is a synced transaction: a game writes a handful of times per move, never per frame.
   const uint64_t gameWrites = eng::KeyValueStore::getInstance()->writeCount() - writesAtHome;
   RecordProperty("store_writes", std::to_string(gameWrites));
-  std::printf("store writes from home through the game to the payout: %llu\n", static_cast<unsigned long long>(gameWrites));
+  std::printf("store writes from home through the game to the payout: %llu\n",
+              static_cast<unsigned long long>(gameWrites));
   EXPECT_LT(gameWrites, 400u);
 
   // A relaunched app reads the same balances back from the store.

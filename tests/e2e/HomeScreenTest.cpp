@@ -41,14 +41,14 @@ TEST_F(HomeScreen, StakeLadderButtonsStepThroughTheTiersAndStopAtBothEnds) {
     const char* each;
     bool loseOn, addOn;
   };
-  const Step up[] = {{"add", 1500, "75", true, true},          {"add", 4000, "200", true, true},
-                     {"add", 7000, "350", true, true},         {"add", 15000, "750", true, true},
-                     {"add", 30000, "1,500", true, true},      {"add", 55000, "2,750", true, true},
-                     {"add", 80000, "4,000", true, true},      {"add", 150000, "7,500", true, true},
-                     {"add", 300000, "15,000", true, true},    {"add", 550000, "27,500", true, true},
-                     {"add", 800000, "40,000", true, true},    {"add", 1500000, "75,000", true, true},
-                     {"add", 2500000, "125,000", true, true},  {"add", 4000000, "200,000", true, true},
-                     {"add", 7000000, "350,000", true, true},  {"add", 10000000, "500,000", true, false},
+  const Step up[] = {{"add", 1500, "75", true, true},           {"add", 4000, "200", true, true},
+                     {"add", 7000, "350", true, true},          {"add", 15000, "750", true, true},
+                     {"add", 30000, "1,500", true, true},       {"add", 55000, "2,750", true, true},
+                     {"add", 80000, "4,000", true, true},       {"add", 150000, "7,500", true, true},
+                     {"add", 300000, "15,000", true, true},     {"add", 550000, "27,500", true, true},
+                     {"add", 800000, "40,000", true, true},     {"add", 1500000, "75,000", true, true},
+                     {"add", 2500000, "125,000", true, true},   {"add", 4000000, "200,000", true, true},
+                     {"add", 7000000, "350,000", true, true},   {"add", 10000000, "500,000", true, false},
                      {"add", 10000000, "500,000", true, false}, {"lose", 7000000, "350,000", true, true}};
   for (const Step& s : up) {
     tapNode(s.button);

@@ -151,9 +151,12 @@ inline std::vector<Move> candidateMoves(const Board& b) {
         const bool wholeRun = d == b.faceDown[c];
         if (wholeRun && d == 0 && b.columns[t].empty()) continue;  // a king from one empty place to another
         Move m{Move::ColumnToColumn, c, d, t};
-        if (wholeRun && d > 0) reveal.push_back(m);
-        else if (!wholeRun && b.homeFor(col[static_cast<size_t>(d - 1)]) >= 0) other.push_back(m);
-        else if (wholeRun && d == 0) other.push_back(m);
+        if (wholeRun && d > 0)
+          reveal.push_back(m);
+        else if (!wholeRun && b.homeFor(col[static_cast<size_t>(d - 1)]) >= 0)
+          other.push_back(m);
+        else if (wholeRun && d == 0)
+          other.push_back(m);
       }
     }
   }
@@ -167,8 +170,10 @@ inline std::vector<Move> candidateMoves(const Board& b) {
       }
     }
   }
-  if (!b.stock.empty()) stock.push_back({Move::Draw});
-  else if (!b.hand.empty() && b.passes > 0) stock.push_back({Move::Redeal});
+  if (!b.stock.empty())
+    stock.push_back({Move::Draw});
+  else if (!b.hand.empty() && b.passes > 0)
+    stock.push_back({Move::Redeal});
   std::vector<Move> all;
   for (auto* list : {&home, &reveal, &other, &stock}) all.insert(all.end(), list->begin(), list->end());
   return all;
@@ -294,9 +299,7 @@ class TablePlayer {
     for (int frame = 0; frame < 600 && busy(); ++frame) app_.step();
   }
 
-  static eng::Vec2 dropPoint(Zone* column) {
-    return column->empty() ? column->getZone() : column->top()->getOripos();
-  }
+  static eng::Vec2 dropPoint(Zone* column) { return column->empty() ? column->getZone() : column->top()->getOripos(); }
 
  private:
   eng::HeadlessApp& app_;

@@ -123,7 +123,8 @@ TEST_F(TableScene, ATableReplacingATableKeepsTheNewGame) {
   ASSERT_NE(command->getWaste(), nullptr);
   size_t cards = command->getWaste()->getVector()->size() + command->getHand()->getVector()->size();
   for (Table* column : command->tables()) cards += column->getVector()->size();
-  for (Foundation* f : {command->getFoundation1(), command->getFoundation2(), command->getFoundation3(), command->getFoundation4()})
+  for (Foundation* f :
+       {command->getFoundation1(), command->getFoundation2(), command->getFoundation3(), command->getFoundation4()})
     cards += f->getVector()->size();
   EXPECT_EQ(cards, 52u);
 }

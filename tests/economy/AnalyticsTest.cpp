@@ -46,8 +46,9 @@ class OneBodyServer {
       if (client < 0) return;
       char buf[2048];
       (void)::recv(client, buf, sizeof buf, 0);
-      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+      const std::string reply =
+          "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body_.size()) +
+          "\r\nConnection: close\r\n\r\n" + body_;
       (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
       ::close(client);
     }
@@ -124,11 +125,14 @@ TEST_F(AnalyticsTest, EventNamesAndTheirValues) {
   info->clickMoreapp("spider");
   info->Bonus();
   using Attrs = std::map<std::string, std::string>;
-  const std::vector<std::pair<std::string, Attrs>> expected = {
-      {"00Bet", {{"bet", "4000"}}},          {"01Daily", {{"date", "2024-03-09_enter"}}},
-      {"02Shop", {{"shop", "diamon"}}},      {"02Purchase", {{"purchase", "coin_5000"}}},
-      {"04Video", {{"ad_vid", "unity_request"}}}, {"05Rating", {{"rating", "rate"}}},
-      {"08Moreapp", {{"app", "spider"}}},    {"03Bonus", {}}};
+  const std::vector<std::pair<std::string, Attrs>> expected = {{"00Bet", {{"bet", "4000"}}},
+                                                               {"01Daily", {{"date", "2024-03-09_enter"}}},
+                                                               {"02Shop", {{"shop", "diamon"}}},
+                                                               {"02Purchase", {{"purchase", "coin_5000"}}},
+                                                               {"04Video", {{"ad_vid", "unity_request"}}},
+                                                               {"05Rating", {{"rating", "rate"}}},
+                                                               {"08Moreapp", {{"app", "spider"}}},
+                                                               {"03Bonus", {}}};
   ASSERT_EQ(records().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(records()[i].id, expected[i].first);
@@ -147,9 +151,9 @@ TEST_F(AnalyticsTest, TheUserReportGoesOutOncePerDay) {
   DateUtils::getInstance()->setFixedTime(localNoon(2024, 3, 9));
   info->setUserInfo();
   info->setUserInfo();  // a second game on the same day
-  ASSERT_EQ(idsOf(records()), (std::vector<std::string>{"06Coin", "06Diamond", "07Music", "07SFX", "07AutoCollect",
-                                                         "07Hint", "07Lefthand", "07CardBack", "07CardFront",
-                                                         "userLevel", "use"}));
+  ASSERT_EQ(idsOf(records()),
+            (std::vector<std::string>{"06Coin", "06Diamond", "07Music", "07SFX", "07AutoCollect", "07Hint",
+                                      "07Lefthand", "07CardBack", "07CardFront", "userLevel", "use"}));
   const std::vector<std::string> labels = {"2000-2499", "100-109", "on", "on", "off", "on", "on", "3", "0"};
   for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(records()[i].label, labels[i]) << records()[i].id;
   EXPECT_EQ(records()[9].number, 1);
@@ -162,8 +166,9 @@ TEST_F(AnalyticsTest, TheUserReportGoesOutOncePerDay) {
 }
 
 TEST_F(AnalyticsTest, BucketsMatchInclusivelyAndTheFirstOfTwoOverlappingWins) {
-  std::string json = "{\"coin\":[{\"min\":\"0\",\"max\":\"10\",\"tag\":\"low\"},"
-                     "{\"min\":\"5\",\"max\":\"20\",\"tag\":\"overlap\"}";
+  std::string json =
+      "{\"coin\":[{\"min\":\"0\",\"max\":\"10\",\"tag\":\"low\"},"
+      "{\"min\":\"5\",\"max\":\"20\",\"tag\":\"overlap\"}";
   for (int i = 2; i < 130; ++i) json += ",{\"min\":\"1000\",\"max\":\"1000\",\"tag\":\"k\"}";
   json += "],\"diamond\":[";
   for (int i = 0; i < 130; ++i) json += std::string(i ? "," : "") + "{\"min\":\"0\",\"max\":\"9\",\"tag\":\"d\"}";

@@ -102,8 +102,9 @@ TEST_F(EconomyTest, BalancesRoundTripAndTheDigitReaderReadsEveryCharacterAsADigi
     const char* text;
     long long value;
   };
-  for (const DigitCase& c : {DigitCase{"0", 0}, DigitCase{"", 0}, DigitCase{"007", 7}, DigitCase{"12a", 120},
-                             DigitCase{"2,000", 20000}, DigitCase{"-5", 5}, DigitCase{"9223372036854775807", LLONG_MAX}})
+  for (const DigitCase& c :
+       {DigitCase{"0", 0}, DigitCase{"", 0}, DigitCase{"007", 7}, DigitCase{"12a", 120}, DigitCase{"2,000", 20000},
+        DigitCase{"-5", 5}, DigitCase{"9223372036854775807", LLONG_MAX}})
     EXPECT_EQ(DataManager::atoi_(c.text), c.value) << c.text;
   EXPECT_EQ(DataManager::getint('0'), 0);
   EXPECT_EQ(DataManager::getint('9'), 9);

@@ -71,7 +71,7 @@ TEST_F(ExperienceTest, AnAwardOverTwoLevelsFillsTheBarInStepsAndHandsOverBothRew
   EXPECT_EQ(DataManager::getInstance()->getExp(), 0.0f);
   const std::vector<levelup*> dialogs = childrenOf<levelup>(scene);
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0]->getCoins(), 20 + 30);   // the rows of levels 2 and 3
+  EXPECT_EQ(dialogs[0]->getCoins(), 20 + 30);  // the rows of levels 2 and 3
   EXPECT_EQ(dialogs[0]->getDiamonds(), 2 + 3);
   EXPECT_EQ(num->getPendingLevelCoins(), 0);
   const std::vector<AnalyticsRecord> levels = AnalyticsRecorder::getInstance().ofKind("userLevel");

@@ -29,15 +29,15 @@ std::vector<std::string> watch(eng::Label* label, const std::string& last, float
 }  // namespace
 
 TEST(NumberFormats, Tables) {
-  for (const FormatCase& c : {FormatCase{0, "0"}, FormatCase{100, "100"}, FormatCase{999, "999"},
-                              FormatCase{1000, "1,000"}, FormatCase{1234567, "1,234,567"},
-                              FormatCase{10000000, "10,000,000"}})
+  for (const FormatCase& c :
+       {FormatCase{0, "0"}, FormatCase{100, "100"}, FormatCase{999, "999"}, FormatCase{1000, "1,000"},
+        FormatCase{1234567, "1,234,567"}, FormatCase{10000000, "10,000,000"}})
     EXPECT_EQ(numManager::format_thousands_separator(c.value), c.text);
 
-  for (const FormatCase& c : {FormatCase{99999999, "99,999,999"}, FormatCase{100000000, "100,000 K"},
-                              FormatCase{123456789, "123,456 K"}, FormatCase{9999999999, "9,999,999 K"},
-                              FormatCase{10000000000, "10,000 M"}, FormatCase{10000000000000, "10,000 B"},
-                              FormatCase{LLONG_MAX, "9,223,372,036 B"}})
+  for (const FormatCase& c :
+       {FormatCase{99999999, "99,999,999"}, FormatCase{100000000, "100,000 K"}, FormatCase{123456789, "123,456 K"},
+        FormatCase{9999999999, "9,999,999 K"}, FormatCase{10000000000, "10,000 M"},
+        FormatCase{10000000000000, "10,000 B"}, FormatCase{LLONG_MAX, "9,223,372,036 B"}})
     EXPECT_EQ(numManager::format_coin_num(c.value), c.text);
 
   for (const FormatCase& c : {FormatCase{999999, "999,999"}, FormatCase{1000000, "1,000 K"},
@@ -74,7 +74,7 @@ TEST_F(EconomyTest, AddCoinCountsTheHomeCounterTickByTickToTheExactBalance) {
   EXPECT_EQ(counter->getString(), "2,000");
   auto step = [this](float dt) { frame(dt); };
 
-  num->addCoin(101);  // 25 ticks of 4: 2,004 ... 2,096, then exactly 2,101
+  num->addCoin(101);                                          // 25 ticks of 4: 2,004 ... 2,096, then exactly 2,101
   EXPECT_EQ(DataManager::getInstance()->getCoinnum(), 2101);  // stored at once, not at the end of the count
   std::vector<std::string> seen = watch(counter, "2,101", 0.01f, step);
   ASSERT_EQ(seen.size(), 25u);

@@ -108,10 +108,18 @@ TEST_F(CoreActions, StoppingOrRemovingMidSequencePreventsTheCallback) {
     n->runAction(seq);
     run(10);
     switch (how) {
-      case Stop::AllActions: n->stopAllActions(); break;
-      case Stop::ByTag: n->stopActionByTag(7); break;
-      case Stop::RemoveNode: n->removeFromParent(); break;
-      case Stop::RemoveWithoutCleanupThenDestroy: n->removeFromParentAndCleanup(false); break;
+      case Stop::AllActions:
+        n->stopAllActions();
+        break;
+      case Stop::ByTag:
+        n->stopActionByTag(7);
+        break;
+      case Stop::RemoveNode:
+        n->removeFromParent();
+        break;
+      case Stop::RemoveWithoutCleanupThenDestroy:
+        n->removeFromParentAndCleanup(false);
+        break;
     }
     n->release();
     run(30);
@@ -129,8 +137,8 @@ TEST_F(CoreActions, ACallbackMayStopItsOwnSequenceOrRemoveItsNode) {
                                 CallFunc::create([&] { ++after; }), nullptr));
   b->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([b] { b->removeFromParent(); }),
                                 CallFunc::create([&] { ++after; }), nullptr));
-  c->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; }),
-                                nullptr));
+  c->runAction(
+      Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; }), nullptr));
   run(20);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(scene()->getChildrenCount(), 1u);

@@ -79,8 +79,8 @@ TEST_F(CoreLifecycle, ReplacedSceneIsDestroyedAtTheEndOfTheFrame) {
   Probe* oldLayer = Probe::create(events, "old");
   scene()->addChild(oldLayer);
   // Work still pending in the old scene must not outlive it.
-  oldLayer->runAction(Sequence::create(DelayTime::create(5), CallFunc::create([&] { events.push_back("late"); }),
-                                       nullptr));
+  oldLayer->runAction(
+      Sequence::create(DelayTime::create(5), CallFunc::create([&] { events.push_back("late"); }), nullptr));
   oldLayer->schedule([&](float) { events.push_back("tick"); }, 2, "tick");
   Scene* next = Scene::create();
   next->addChild(Probe::create(events, "new"));

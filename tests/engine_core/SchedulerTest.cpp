@@ -42,11 +42,18 @@ TEST_F(CoreScheduler, CallbacksMayUnscheduleOrReplaceThemselvesAndRemoveTheirNod
   Node* n = Node::create();
   scene()->addChild(n);
   int a = 0, b = 0, c = 0;
-  n->schedule([&](float) { ++a; n->unschedule("a"); }, 0, "a");
-  n->schedule([&](float) {
-    ++b;
-    n->schedule([&](float) { ++c; }, 0, "b");  // same key: replaces this very callback
-  }, 0, "b");
+  n->schedule(
+      [&](float) {
+        ++a;
+        n->unschedule("a");
+      },
+      0, "a");
+  n->schedule(
+      [&](float) {
+        ++b;
+        n->schedule([&](float) { ++c; }, 0, "b");  // same key: replaces this very callback
+      },
+      0, "b");
   run(3);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 1);
@@ -54,10 +61,12 @@ TEST_F(CoreScheduler, CallbacksMayUnscheduleOrReplaceThemselvesAndRemoveTheirNod
   Node* gone = Node::create();
   scene()->addChild(gone);
   int after = 0;
-  gone->schedule([&, gone](float) {
-    gone->removeFromParent();
-    ++after;
-  }, 0, "self");
+  gone->schedule(
+      [&, gone](float) {
+        gone->removeFromParent();
+        ++after;
+      },
+      0, "self");
   run(3);
   EXPECT_EQ(after, 1);
 }

@@ -41,8 +41,8 @@ class CoreFrames : public CoreTest {
   }
   static std::string frameList(const std::string& frames, const std::string& metadataExtra = "",
                                const std::string& texture = "sheet.png") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
-           frames + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>" +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>" +
            "<key>textureFileName</key><string>" + texture + "</string><key>size</key><string>{256,128}</string>" +
            metadataExtra + "</dict></dict></plist>\n";
   }
@@ -143,9 +143,9 @@ TEST_F(CoreFrames, MalformedListsAreRefusedWholeWithALogLine) {
 }
 
 TEST_F(CoreFrames, AnimateShowsEachFrameForItsDelayFromTheCache) {
-  ASSERT_TRUE(cache().addSpriteFramesWithFile(
-      write("anim.plist", frameList(frame("a", "{{0,0},{10,10}}") + frame("b", "{{10,0},{10,10}}") +
-                                    frame("c", "{{20,0},{10,10}}")))));
+  ASSERT_TRUE(cache().addSpriteFramesWithFile(write(
+      "anim.plist",
+      frameList(frame("a", "{{0,0},{10,10}}") + frame("b", "{{10,0},{10,10}}") + frame("c", "{{20,0},{10,10}}")))));
   AnimationCache::getInstance().addAnimation(
       Animation::createWithSpriteFrames(
           {cache().getSpriteFrameByName("a"), cache().getSpriteFrameByName("b"), cache().getSpriteFrameByName("c")},

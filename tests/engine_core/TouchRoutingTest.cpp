@@ -48,7 +48,8 @@ using Events = std::vector<std::string>;
 }  // namespace
 
 TEST_F(CoreTouch, BeganIsOfferedTopDrawnFirstIncludingZTiesAndChildren) {
-  // Drawing order: low (z -1), first (z 0), its child under it (z -1), its child over it (z 1), second (z 0), top (z 5).
+  // Drawing order: low (z -1), first (z 0), its child under it (z -1), its child over it (z 1), second (z 0), top (z
+  // 5).
   addPad(scene(), "top", 5, false);
   addPad(scene(), "low", -1, false);
   Node* first = addPad(scene(), "first", 0, false);

@@ -216,8 +216,8 @@ TEST_F(DesktopHostTest, OnlyHttpAndHttpsLinksAreOpened) {
   eng::setLogHook(nullptr);
   std::vector<std::string> opened;
   for (const std::string& e : events()) opened.push_back(e);
-  EXPECT_EQ(opened, (std::vector<std::string>{"open https://example.com/app?id=1&ref=rate",
-                                              "open http://example.com", "open HTTPS://EXAMPLE.COM/"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open https://example.com/app?id=1&ref=rate", "open http://example.com",
+                                              "open HTTPS://EXAMPLE.COM/"}));
   EXPECT_EQ(logged.size(), 9u);
 }
 

@@ -41,7 +41,8 @@ int runProgram(std::vector<std::string> args, const std::vector<std::string>& ex
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     bool replaced = false;
-    for (const std::string& extra : extraEnv) replaced |= entry.substr(0, entry.find('=')) == extra.substr(0, extra.find('='));
+    for (const std::string& extra : extraEnv)
+      replaced |= entry.substr(0, entry.find('=')) == extra.substr(0, extra.find('='));
     if (!replaced) env.push_back(entry);
   }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());

@@ -30,7 +30,7 @@ void buildKnownScene(eng::Scene* scene, const std::string& dir) {
   scene->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 255)), -10);
 
   addSprite(scene, sheet.white, {100, 100}, 4)->setColor(eng::Color3B(255, 0, 0));  // tint
-  addSprite(scene, sheet.white, {300, 100}, 4)->setOpacity(128);                     // opacity
+  addSprite(scene, sheet.white, {300, 100}, 4)->setOpacity(128);                    // opacity
   // z-order: the higher z is drawn on top although added first; equal z keeps insertion order.
   addSprite(scene, sheet.white, {500, 100}, 4, 2)->setColor(eng::Color3B(0, 255, 0));
   addSprite(scene, sheet.white, {540, 100}, 4, 1)->setColor(eng::Color3B(0, 0, 255));
@@ -50,7 +50,7 @@ void buildKnownScene(eng::Scene* scene, const std::string& dir) {
   scene->addChild(turned);
   addSprite(turned, sheet.split, {0, 0}, 1);
 
-  addSprite(scene, sheet.splitRotated, {400, 600}, 2);       // a frame stored rotated in the sheet
+  addSprite(scene, sheet.splitRotated, {400, 600}, 2);  // a frame stored rotated in the sheet
   addSprite(scene, sheet.split, {400, 700}, 2)->setFlippedX(true);
   addSprite(scene, sheet.white, {700, 600}, 4)->setScaleX(0);  // the middle of a card flip
   addSprite(scene, sheet.whiteDense, {100, 800}, 1);           // 16 pixels at density 2: 8 design units
@@ -112,8 +112,8 @@ TEST(OffscreenRender, KnownSceneHasKnownPixels) {
   EXPECT_EQ(picture->h, 1136);
   for (const Probe& p : kProbes) {
     const Rgb got = sdltest::pixelAt(picture, p.x, p.y);
-    EXPECT_TRUE(near(got, p.expected, 6)) << p.what << " at (" << p.x << ", " << p.y << "): got " << got.r << ","
-                                          << got.g << "," << got.b;
+    EXPECT_TRUE(near(got, p.expected, 6))
+        << p.what << " at (" << p.x << ", " << p.y << "): got " << got.r << "," << got.g << "," << got.b;
   }
   SDL_FreeSurface(picture);
 }

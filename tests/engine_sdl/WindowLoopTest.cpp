@@ -35,8 +35,12 @@ class WindowLoop : public ::testing::Test {
         seen_.push_back({'b', t->getId(), t->getLocation()});
         return true;
       };
-      listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { seen_.push_back({'m', t->getId(), t->getLocation()}); };
-      listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { seen_.push_back({'e', t->getId(), t->getLocation()}); };
+      listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) {
+        seen_.push_back({'m', t->getId(), t->getLocation()});
+      };
+      listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) {
+        seen_.push_back({'e', t->getId(), t->getLocation()});
+      };
       listener->onTouchCancelled = [this](eng::Touch* t, eng::Event*) {
         seen_.push_back({'c', t->getId(), t->getLocation()});
       };
@@ -103,8 +107,8 @@ TEST_F(WindowLoop, MouseAndFingersBecomeTouchesInDesignCoordinates) {
   loop_->handleEvent(finger);
 
   ASSERT_EQ(seen_.size(), 5u);
-  const Seen expected[] = {{'b', 0, {426, 852}}, {'m', 0, {200, 136}}, {'e', 0, {200, 136}},
-                           {'b', 1, {213, 284}}, {'e', 1, {213, 284}}};
+  const Seen expected[] = {
+      {'b', 0, {426, 852}}, {'m', 0, {200, 136}}, {'e', 0, {200, 136}}, {'b', 1, {213, 284}}, {'e', 1, {213, 284}}};
   for (size_t i = 0; i < seen_.size(); ++i) {
     EXPECT_EQ(seen_[i].phase, expected[i].phase) << i;
     EXPECT_EQ(seen_[i].id, expected[i].id) << i;

@@ -19,10 +19,9 @@ using services_test::LogCapture;
 namespace {
 
 const char* const kMusic[] = {"theme.mp3", "quest.mp3"};
-const char* const kEffects[] = {"button_ok.mp3", "button_prop.mp3", "button_close.mp3", "deal_init.mp3",
-                                "nomove.mp3",    "move.mp3",        "flip.mp3",         "flip_back.mp3",
-                                "foundation.mp3", "coin.mp3",       "gem.mp3",          "small_win.mp3",
-                                "mega_win.mp3",  "level_up.mp3",    "bonus.mp3"};
+const char* const kEffects[] = {"button_ok.mp3", "button_prop.mp3", "button_close.mp3", "deal_init.mp3",  "nomove.mp3",
+                                "move.mp3",      "flip.mp3",        "flip_back.mp3",    "foundation.mp3", "coin.mp3",
+                                "gem.mp3",       "small_win.mp3",   "mega_win.mp3",     "level_up.mp3",   "bonus.mp3"};
 
 class Audio : public ::testing::Test {
  protected:
@@ -71,11 +70,10 @@ TEST_F(Audio, NullBackendRecordsEveryCallAndKeepsTheMusicState) {
 
   std::vector<std::string> ops;
   for (const auto& c : null->calls()) ops.push_back(c.op + " " + c.file);
-  EXPECT_EQ(ops, (std::vector<std::string>{"preloadBackgroundMusic theme.mp3", "resumeBackgroundMusic ",
-                                           "playBackgroundMusic quest.mp3", "pauseBackgroundMusic ",
-                                           "resumeBackgroundMusic ", "stopBackgroundMusic ", "pauseBackgroundMusic ",
-                                           "resumeBackgroundMusic ", "playEffect coin.mp3", "playEffect coin.mp3",
-                                           "stopAllEffects "}));
+  EXPECT_EQ(ops, (std::vector<std::string>{
+                     "preloadBackgroundMusic theme.mp3", "resumeBackgroundMusic ", "playBackgroundMusic quest.mp3",
+                     "pauseBackgroundMusic ", "resumeBackgroundMusic ", "stopBackgroundMusic ", "pauseBackgroundMusic ",
+                     "resumeBackgroundMusic ", "playEffect coin.mp3", "playEffect coin.mp3", "stopAllEffects "}));
   const auto& effect = null->calls()[8];
   EXPECT_FALSE(effect.loop);
   EXPECT_FLOAT_EQ(effect.pan, -0.5f);

@@ -68,8 +68,8 @@ class TinyServer {
         bool ok = request.rfind("GET /ok", 0) == 0;
         std::string body = ok ? "<html>country>DE" : "no such page";
         std::string reply = std::string(ok ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                            "\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + body;
+                            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                            body;
         send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
       }
       close(c);

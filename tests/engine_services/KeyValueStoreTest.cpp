@@ -45,7 +45,9 @@ TEST_F(ServicesTest, EveryTypeRoundTripsAcrossAReopen) {
   store().setDoubleForKey("d_big", 1.7e308);
   store().setStringForKey("s_int64", big);
   store().setStringForKey("s_empty", "");
-  store().setStringForKey("s_utf8", "Gl\xC3\xBC" "ck 'quoted'; DROP TABLE kv; --");
+  store().setStringForKey("s_utf8",
+                          "Gl\xC3\xBC"
+                          "ck 'quoted'; DROP TABLE kv; --");
   store().setStringForKey("s_nul", std::string("a\0b", 3));
   store().close();  // everything must come back from the file, not from memory
   // The file header's read and write versions are 2 for a database in WAL mode.
@@ -63,7 +65,9 @@ TEST_F(ServicesTest, EveryTypeRoundTripsAcrossAReopen) {
   EXPECT_EQ(store().getDoubleForKey("d_big"), 1.7e308);
   EXPECT_EQ(store().getStringForKey("s_int64"), "9223372036854775807");
   EXPECT_EQ(store().getStringForKey("s_empty", "default"), "");
-  EXPECT_EQ(store().getStringForKey("s_utf8"), "Gl\xC3\xBC" "ck 'quoted'; DROP TABLE kv; --");
+  EXPECT_EQ(store().getStringForKey("s_utf8"),
+            "Gl\xC3\xBC"
+            "ck 'quoted'; DROP TABLE kv; --");
   EXPECT_EQ(store().getStringForKey("s_nul"), std::string("a\0b", 3));
   EXPECT_EQ(store().path(), dir + "store.db");
 }

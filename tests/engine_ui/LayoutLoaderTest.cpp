@@ -98,11 +98,13 @@ INSTANTIATE_TEST_SUITE_P(VisibleWidths, LayoutAtWidth, ::testing::Values(639, 85
 
 TEST_F(UiTest, LayoutBuildsEveryKindWithItsProperties) {
   const std::string json = R"({"kind": "node", "children": [
-    {"kind": "button", "name": "play", "normal": "btn.png", "title": "PLAY", "font": ")" + testFont() +
+    {"kind": "button", "name": "play", "normal": "btn.png", "title": "PLAY", "font": ")" +
+                           testFont() +
                            R"(", "fontSize": 30, "titleColor": [10, 20, 30], "bright": false, "enabled": false,
      "pressScale": 1.2, "size": [200, 80], "scale": [2, 0.5], "rotation": 15, "opacity": 128, "tag": 7,
      "visible": false},
-    {"kind": "text", "name": "t", "text": "Hello", "font": ")" + testFont() +
+    {"kind": "text", "name": "t", "text": "Hello", "font": ")" +
+                           testFont() +
                            R"(", "fontSize": 20, "color": "#11223344", "outline": {"color": "#000000", "width": 2},
      "anchor": [0, 1]},
     {"kind": "panel", "name": "p", "color": [1, 2, 3, 4], "radius": 9, "frame": "box.png", "slice": [5, 5, 5, 5],
@@ -248,7 +250,8 @@ TEST_F(UiTest, ShippedLayoutsLoadAtEveryWidth) {
   for (const std::string& f : files) {
     for (float w : {639.0f, 852.0f, 1704.0f}) {
       logs.clear();
-      EXPECT_NE(LayoutLoader::load(f, Size(w, 1136)), nullptr) << f << " at " << w << ": " << (logs.empty() ? "" : logs.back());
+      EXPECT_NE(LayoutLoader::load(f, Size(w, 1136)), nullptr)
+          << f << " at " << w << ": " << (logs.empty() ? "" : logs.back());
       for (const std::string& line : logsWith("unknown key")) ADD_FAILURE() << line;
     }
   }

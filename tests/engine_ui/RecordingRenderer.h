@@ -12,7 +12,8 @@ class Recorder : public eng::Renderer {
     eng::Size size;
     eng::Color4B tint;
   };
-  void drawQuad(eng::Texture*, eng::Rect src, bool, const eng::Affine& world, eng::Size size, eng::Color4B tint) override {
+  void drawQuad(eng::Texture*, eng::Rect src, bool, const eng::Affine& world, eng::Size size,
+                eng::Color4B tint) override {
     quads.push_back({src, world, size, tint});
   }
   void drawRect(const eng::Affine& world, eng::Size size, eng::Color4B fill, float radius) override {
@@ -33,4 +34,3 @@ class Recorder : public eng::Renderer {
   std::vector<eng::TextRun> texts;
   std::vector<eng::Color4B> textColors;
 };
-

@@ -44,7 +44,7 @@ TEST_F(WidgetTest, TapOnAButtonClicksItOnce) {
   headless->tap(Vec2(300, 500));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
-  EXPECT_EQ(underClicks, 0);  // the button swallowed the touch
+  EXPECT_EQ(underClicks, 0);      // the button swallowed the touch
   headless->tap(Vec2(349, 519));  // the box's corner
   EXPECT_EQ(clicks, 2);
   headless->tap(Vec2(360, 500));  // beside it: the panel below gets it

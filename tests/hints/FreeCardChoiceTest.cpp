@@ -30,14 +30,22 @@ TEST_F(FreeCard, PicksTheCardTheFoundationsNeedMost) {
     int foundation;
   } cases[] = {
       {"an empty foundation takes the first ace, the stock searched before the columns",
-       {{{2, {c(1, 2)}, {c(9, 1)}}}, {{c(1, 1)}}, {c(1, 4), c(7, 2)}, c(5, 2)}, c(1, 4), 2},
+       {{{2, {c(1, 2)}, {c(9, 1)}}}, {{c(1, 1)}}, {c(1, 4), c(7, 2)}, c(5, 2)},
+       c(1, 4),
+       2},
       {"the drawn pile before the columns", {{{1, {}, {c(1, 2)}}}, {{c(1, 1)}, {c(1, 4)}}, {}, c(1, 3)}, c(1, 3), 3},
-      {"within a pile, the lowest card first", {{}, {{c(1, 1)}, {c(1, 2)}}, {c(1, 4), c(1, 3), c(9, 2)}, c(5, 2)},
-       c(1, 4), 3},
+      {"within a pile, the lowest card first",
+       {{}, {{c(1, 1)}, {c(1, 2)}}, {c(1, 4), c(1, 3), c(9, 2)}, c(5, 2)},
+       c(1, 4),
+       3},
       {"the lowest card any foundation needs, from under a column's cards",
-       {{{5, {c(3, 2), c(8, 1)}, {c(9, 4)}}}, {upTo(3, 1), upTo(2, 2), upTo(2, 3), upTo(5, 4)}, {}, c(5, 2)}, c(3, 2), 2},
+       {{{5, {c(3, 2), c(8, 1)}, {c(9, 4)}}}, {upTo(3, 1), upTo(2, 2), upTo(2, 3), upTo(5, 4)}, {}, c(5, 2)},
+       c(3, 2),
+       2},
       {"among equal ranks, the lowest suit",
-       {{}, {upTo(4, 1), upTo(3, 2), upTo(3, 3), upTo(3, 4)}, {c(9, 2)}, c(5, 2)}, c(4, 2), 2},
+       {{}, {upTo(4, 1), upTo(3, 2), upTo(3, 3), upTo(3, 4)}, {c(9, 2)}, c(5, 2)},
+       c(4, 2),
+       2},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -72,7 +72,8 @@ class HintTest : public board::BoardTest {
       }
       return nullptr;
     };
-    if (Solitaire* s = scan([](Solitaire*, Solitaire* under) { return under != nullptr && under->getStatus() == FaceDown; })) {
+    if (Solitaire* s =
+            scan([](Solitaire*, Solitaire* under) { return under != nullptr && under->getStatus() == FaceDown; })) {
       return s;
     }
     if (Solitaire* s = scan([](Solitaire* open1, Solitaire* under) {

@@ -15,7 +15,8 @@ class PassCounter : public HintTest {
     if (image == nullptr) return "no picture";
     auto& frames = eng::SpriteFrameCache::getInstance();
     for (const char* name : {"8-flips.png", "8-out_of_flips.png"}) {
-      if (image->getSpriteFrame() != nullptr && image->getSpriteFrame() == frames.getSpriteFrameByName(name)) return name;
+      if (image->getSpriteFrame() != nullptr && image->getSpriteFrame() == frames.getSpriteFrameByName(name))
+        return name;
     }
     return "another frame";
   }
@@ -179,8 +180,8 @@ TEST_F(PassCounter, OnlyTapsOnTheStockPlaceAreTaken) {
   struct Case {
     float dx, dy;
     bool taken;
-  } cases[] = {{0, 0, true},   {-40, -77, true}, {40, 37, true},   {-40, 37, true},  {40, -77, true},
-               {41, 0, false}, {-41, 0, false},  {0, 38, false},   {0, -78, false}};
+  } cases[] = {{0, 0, true},   {-40, -77, true}, {40, 37, true}, {-40, 37, true}, {40, -77, true},
+               {41, 0, false}, {-41, 0, false},  {0, 38, false}, {0, -78, false}};
   eng::Vec2 at = table->flips->getPosition();
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));

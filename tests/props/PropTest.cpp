@@ -24,8 +24,8 @@ std::string pricedTables() {
   s += "},\"Bet\":{";
   for (int t = 1; t <= 17; ++t) {
     auto n = [t](int column) { return std::to_string(100 * t + column); };
-    s += "\"B" + std::to_string(t) + "\":[" + std::to_string(stakes[t - 1]) + ",10," + n(3) + "," + n(4) + "," +
-         n(5) + "," + n(6) + "]" + (t < 17 ? "," : "");
+    s += "\"B" + std::to_string(t) + "\":[" + std::to_string(stakes[t - 1]) + ",10," + n(3) + "," + n(4) + "," + n(5) +
+         "," + n(6) + "]" + (t < 17 ? "," : "");
   }
   return s + "}}";
 }
@@ -199,13 +199,12 @@ TEST_F(PropsTest, EachBoughtPropPerformsItsEffectForItsPrice) {
     prop_purchase_type type;
     std::function<std::function<bool()>()> watch;  // taken before the purchase; true once the effect happened
   };
-  const Case cases[] = {
-      {prop_shuffle, [] { return [before = faceDownCards()] { return faceDownCards() != before; }; }},
-      {prop_freecard, [] { return [before = cardsHome()] { return cardsHome() == before + 1; }; }},
-      {prop_moreflip, [this] {
-         for (int i = 0; i < 3; ++i) tapStock();
-         return [] { return Command::getInstance()->getHand()->getVector()->empty(); };
-       }}};
+  const Case cases[] = {{prop_shuffle, [] { return [before = faceDownCards()] { return faceDownCards() != before; }; }},
+                        {prop_freecard, [] { return [before = cardsHome()] { return cardsHome() == before + 1; }; }},
+                        {prop_moreflip, [this] {
+                           for (int i = 0; i < 3; ++i) tapStock();
+                           return [] { return Command::getInstance()->getHand()->getVector()->empty(); };
+                         }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const std::function<bool()> happened = c.watch();

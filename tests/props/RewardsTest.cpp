@@ -27,9 +27,9 @@ TEST_F(RewardsTest, BonusShowsAndPaysTheAmountWithUnbelievableDiamondRewardsClam
     const char* shown;
     int paid;
   };
-  for (Case c : {Case{bonus_diamond, 600, "+20", 20}, Case{bonus_diamond, 500, "+500", 500},
-                 Case{bonus_diamond, -1, "+20", 20}, Case{bonus_diamond, 0, "+0", 0},
-                 Case{bonus_coin, 5000, "+5,000", 5000}}) {
+  for (Case c :
+       {Case{bonus_diamond, 600, "+20", 20}, Case{bonus_diamond, 500, "+500", 500}, Case{bonus_diamond, -1, "+20", 20},
+        Case{bonus_diamond, 0, "+0", 0}, Case{bonus_coin, 5000, "+5,000", 5000}}) {
     SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.amount));
     const long long coins = economy()->getcoin_num();
     const long long diamonds = economy()->getdiamon_num();

@@ -60,8 +60,7 @@ TEST_F(WinTest, BetSettlementPaysFivePercentPerCardWithTheBonusAndCollectPaysItA
     eng::Node* coinText = dialog->findChild("coin_text");
     EXPECT_EQ(text(coinText), c.shown);
     EXPECT_FLOAT_EQ(coinText->getChildByName("win_jinbi")->getPositionX(), coinText->getContentSize().width + 60);
-    EXPECT_EQ(text(dialog->findChild("exp_text")),
-              "+" + numManager::format_thousands_separator(dialog->getInfo().exp));
+    EXPECT_EQ(text(dialog->findChild("exp_text")), "+" + numManager::format_thousands_separator(dialog->getInfo().exp));
     EXPECT_EQ(economy()->getcoin_num(), coinsBefore) << "nothing is paid before collect";
 
     tap(collectButton(), 0.1f);
@@ -124,9 +123,9 @@ TEST_F(WinTest, BetFormTitleLogoAndSoundFollowTheCardsHome) {
     bool logo, sparkle;
     const char* sound;
   };
-  for (Case c : {Case{52, "2-megawin.png", true, true, "mega_win.mp3"},
-                 Case{20, "2-bigwin.png", true, false, "small_win.mp3"},
-                 Case{19, nullptr, false, false, "small_win.mp3"}}) {
+  for (Case c :
+       {Case{52, "2-megawin.png", true, true, "mega_win.mp3"}, Case{20, "2-bigwin.png", true, false, "small_win.mp3"},
+        Case{19, nullptr, false, false, "small_win.mp3"}}) {
     SCOPED_TRACE(std::to_string(c.cards) + " cards home");
     startGame(GameMode_Bet, 500);
     eng::Director::getInstance()->getTouchDispatcher()->setEnabled(false);  // as an automatic move leaves it

@@ -50,8 +50,8 @@ TEST(ArtGenerator, TwoRunsGiveTheSameBytes) {
   std::string out;
   ASSERT_EQ(run(kArtgen + " --out " + a.path, &out), 0) << out;
   ASSERT_EQ(run(kArtgen + " --out " + b.path, &out), 0) << out;
-  const char* files[] = {"000.plist", "000.png", "001.plist", "001.png", "002.plist",
-                         "002.png",   "003.plist", "003.png", "number_1.png"};
+  const char* files[] = {"000.plist", "000.png",   "001.plist", "001.png",     "002.plist",
+                         "002.png",   "003.plist", "003.png",   "number_1.png"};
   for (const char* f : files) {
     std::string first = slurp(a.path + "/RES/" + f), second = slurp(b.path + "/RES/" + f);
     EXPECT_FALSE(first.empty()) << f;

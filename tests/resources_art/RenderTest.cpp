@@ -64,7 +64,8 @@ TEST(ArtOnScreen, FeltAndCardsShowAsDrawn) {
   ASSERT_NE(shot, nullptr);
   // Design y is up, picture rows go down.
   auto at = [&](float x, float y) { return pixelAt(shot, static_cast<int>(x), static_cast<int>(1136 - y)); };
-  for (auto [x, y] : {std::pair{426.f, 568.f}, std::pair{30.f, 30.f}, std::pair{820.f, 1100.f}, std::pair{426.f, 300.f}}) {
+  for (auto [x, y] :
+       {std::pair{426.f, 568.f}, std::pair{30.f, 30.f}, std::pair{820.f, 1100.f}, std::pair{426.f, 300.f}}) {
     SDL_Color felt = at(x, y);
     EXPECT_GT(felt.g, felt.r + 20) << "bet felt is green at " << x << "," << y;
     EXPECT_GT(felt.g, felt.b + 10) << "bet felt is green at " << x << "," << y;

@@ -52,8 +52,8 @@ TEST_F(SheetsTest, CardsBacksAndThumbnailsHaveTheirDesignSizes) {
   for (int style = 0; style < 6; ++style)
     for (int rank = 1; rank <= 13; ++rank)
       for (int suit = 1; suit <= 4; ++suit)
-        expectDesignSize(std::to_string(style) + "_" + std::to_string(rank) + "_" + std::to_string(suit) + ".png",
-                         92, 126);
+        expectDesignSize(std::to_string(style) + "_" + std::to_string(rank) + "_" + std::to_string(suit) + ".png", 92,
+                         126);
   for (int back = 0; back < 8; ++back) expectDesignSize("back_" + std::to_string(back) + ".png", 92, 126);
   for (int i = 0; i < 6; ++i) expectDesignSize("0-z" + std::to_string(i) + ".png", 104, 140);
   for (int i = 0; i < 8; ++i) expectDesignSize("0-b" + std::to_string(i) + ".png", 104, 140);
@@ -71,12 +71,28 @@ TEST_F(SheetsTest, CardsBacksAndThumbnailsHaveTheirDesignSizes) {
 
 TEST_F(SheetsTest, FramesTheGameAsksForAreInTheSheets) {
   const char* const names[] = {
-      "8-beijing.png",      "8-beijing2.png",        "8-xuanzhongkuang.png",    "8-flips.png",
-      "8-out_of_flips.png", "8-xxjinbi.png",         "9-deng1.png",             "9-deng2.png",
-      "9-jingtai.png",      "4-dangtiantianshudi.png", "4-guoqutianshudi.png",  "4-huangguan1.png",
-      "4-jindutiaohuangguan.png", "2-megawin.png",   "2-bigwin.png",            "2-150.png",
-      "10-shixin.png",      "10-kongxin.png",        "0-z0.png",                "0-z5.png",
-      "0-b0.png",           "0-b7.png",
+      "8-beijing.png",
+      "8-beijing2.png",
+      "8-xuanzhongkuang.png",
+      "8-flips.png",
+      "8-out_of_flips.png",
+      "8-xxjinbi.png",
+      "9-deng1.png",
+      "9-deng2.png",
+      "9-jingtai.png",
+      "4-dangtiantianshudi.png",
+      "4-guoqutianshudi.png",
+      "4-huangguan1.png",
+      "4-jindutiaohuangguan.png",
+      "2-megawin.png",
+      "2-bigwin.png",
+      "2-150.png",
+      "10-shixin.png",
+      "10-kongxin.png",
+      "0-z0.png",
+      "0-z5.png",
+      "0-b0.png",
+      "0-b7.png",
   };
   for (const char* n : names) EXPECT_TRUE(cache().hasFrame(n)) << n;
   // The table background must cover the widest window (1136 high, 3:2 wide).

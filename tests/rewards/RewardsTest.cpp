@@ -170,21 +170,18 @@ TEST_F(Rewards, TimeAwayFromARestartIsCreditedAsIfTheWidgetHadTickedAndAClockSet
     int wantCount, wantCountdown;
   };
   const Case cases[] = {
-      {"GIFT", 1, 100, 500, 2, 240},   // one waiting fills up; the countdown stops
-      {"GIFT", 0, 10, 250, 2, 240},    // the saved countdown's end, then a whole period
-      {"GIFT", 0, 100, 30, 0, 70},     // the countdown runs on
-      {"GIFT", 0, 10, 30, 1, 220},     // its end came 20 minutes ago: those count in the new period
-      {"GIFT", 1, 100, -1000, 1, 100}, // the clock was set back
-      {"GIFT", 0, 5, -3, 0, 5},
-      {"VIDEO", 3, 50, 400, 5, 180},   // full again
-      {"VIDEO", 4, 100, 90, 4, 10},
-      {"VIDEO", 0, 20, 200, 2, 180},
-      {"VIDEO", 2, 60, -500, 2, 60},
-      {"VIDEO", 9, 999, 0, 5, 0},      // out-of-range values are pulled back in; full: the countdown stands
+      {"GIFT", 1, 100, 500, 2, 240},    // one waiting fills up; the countdown stops
+      {"GIFT", 0, 10, 250, 2, 240},     // the saved countdown's end, then a whole period
+      {"GIFT", 0, 100, 30, 0, 70},      // the countdown runs on
+      {"GIFT", 0, 10, 30, 1, 220},      // its end came 20 minutes ago: those count in the new period
+      {"GIFT", 1, 100, -1000, 1, 100},  // the clock was set back
+      {"GIFT", 0, 5, -3, 0, 5},        {"VIDEO", 3, 50, 400, 5, 180},  // full again
+      {"VIDEO", 4, 100, 90, 4, 10},    {"VIDEO", 0, 20, 200, 2, 180}, {"VIDEO", 2, 60, -500, 2, 60},
+      {"VIDEO", 9, 999, 0, 5, 0},  // out-of-range values are pulled back in; full: the countdown stands
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.count) + "/" + std::to_string(c.countdown) +
-                 " " + std::to_string(c.minutesAgo) + " min");
+    SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.count) + "/" + std::to_string(c.countdown) + " " +
+                 std::to_string(c.minutesAgo) + " min");
     relaunchWith(c.prefix, c.count, c.countdown, c.minutesAgo);
     const bool isGift = std::string(c.prefix) == "GIFT";
     EXPECT_EQ(isGift ? giftWidget()->getCount() : videoWidget()->getCount(), c.wantCount);
@@ -346,7 +343,8 @@ TEST_F(Rewards, WithNoVideoLeftTheWatchButtonOnlySoundsAndTheStoreShowsTheCountd
   relaunchWith("VIDEO", 0, 100, 0);
   EXPECT_EQ(videoWidget()->getSale()->getNumberOfRunningActions(), 0u) << "the entry's lights are off";
   int shows = 0;
-  eng::host::registerMethod(SDKManager::kHostActivityClass, "showUnity", "()V", [&shows](const std::string*) { ++shows; });
+  eng::host::registerMethod(SDKManager::kHostActivityClass, "showUnity", "()V",
+                            [&shows](const std::string*) { ++shows; });
   openStore();
   EXPECT_FALSE(store()->findChild("free")->isVisible());
   EXPECT_TRUE(store()->findChild("time_text")->isVisible());

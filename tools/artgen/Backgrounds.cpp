@@ -56,7 +56,7 @@ void homeBackground(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // Big faint card silhouettes scattered around the edges.
-  const double cards[][4] = {{180, 260, -0.4, 2.4}, {330, 880, 0.3, 2.0}, {1520, 240, 0.45, 2.3},
+  const double cards[][4] = {{180, 260, -0.4, 2.4},   {330, 880, 0.3, 2.0},  {1520, 240, 0.45, 2.3},
                              {1380, 900, -0.25, 2.1}, {660, 1060, 0.1, 1.6}, {1080, 80, -0.15, 1.5}};
   for (const auto& c : cards) {
     cairo_save(cr);
@@ -73,8 +73,8 @@ void homeBackground(cairo_t* cr) {
   }
   // Vignette.
   cairo_rectangle(cr, 0, 0, kWide, kTall);
-  cairo_pattern_t* v = cairo_pattern_create_radial(kWide / 2.0, kTall / 2.0, kTall * 0.45, kWide / 2.0, kTall / 2.0,
-                                                   kWide * 0.62);
+  cairo_pattern_t* v =
+      cairo_pattern_create_radial(kWide / 2.0, kTall / 2.0, kTall * 0.45, kWide / 2.0, kTall / 2.0, kWide * 0.62);
   cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
   cairo_set_source(cr, v);
@@ -87,7 +87,8 @@ void homeBackground(cairo_t* cr) {
 void addBackgroundFrames(std::vector<Frame>& out) {
   const int S = kSheetBackgrounds;
   out.push_back({"8-beijing.png", kWide, kTall, S, [](cairo_t* cr) { felt(cr, hex("#2a64a0"), hex("#0b2342"), 101); }});
-  out.push_back({"8-beijing2.png", kWide, kTall, S, [](cairo_t* cr) { felt(cr, hex("#2e8a50"), hex("#0b3520"), 202); }});
+  out.push_back(
+      {"8-beijing2.png", kWide, kTall, S, [](cairo_t* cr) { felt(cr, hex("#2e8a50"), hex("#0b3520"), 202); }});
   out.push_back({"ui/home_bg.png", kWide, kTall, S, homeBackground});
 }
 

@@ -10,8 +10,8 @@ void addCardFrames(std::vector<Frame>& out) {
   for (int style = 0; style < kFrontStyles; ++style)
     for (int rank = 1; rank <= 13; ++rank)
       for (int suit = 1; suit <= 4; ++suit)
-        out.push_back({std::to_string(style) + "_" + std::to_string(rank) + "_" + std::to_string(suit) + ".png",
-                       kCardW, kCardH, style < 3 ? kSheetFronts1 : kSheetFronts2,
+        out.push_back({std::to_string(style) + "_" + std::to_string(rank) + "_" + std::to_string(suit) + ".png", kCardW,
+                       kCardH, style < 3 ? kSheetFronts1 : kSheetFronts2,
                        [=](cairo_t* cr) { drawFront(cr, style, rank, suit); }});
   for (int back = 0; back < kBacks; ++back)
     out.push_back({"back_" + std::to_string(back) + ".png", kCardW, kCardH, kSheetInterface,

@@ -6,7 +6,7 @@
 namespace art {
 
 struct CourtInk {
-  Rgb line;          // outlines
+  Rgb line;  // outlines
   Rgb skin, hair, beard, gold, jewel, steel, white;
   Rgb primary[5];    // robe colour by suit (index 1..4)
   Rgb secondary[5];  // band and trim colour by suit

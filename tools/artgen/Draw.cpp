@@ -84,11 +84,16 @@ FontSet& fonts() {
 
 const char* fontFile(Font f) {
   switch (f) {
-    case Font::Sans: return SOLITAIRE_FONT_DIR "/DejaVuSans.ttf";
-    case Font::SansBold: return SOLITAIRE_FONT_DIR "/DejaVuSans-Bold.ttf";
-    case Font::Serif: return SOLITAIRE_FONT_DIR "/DejaVuSerif.ttf";
-    case Font::SerifBold: return SOLITAIRE_FONT_DIR "/DejaVuSerif-Bold.ttf";
-    case Font::MonoBold: return SOLITAIRE_FONT_DIR "/DejaVuSansMono-Bold.ttf";
+    case Font::Sans:
+      return SOLITAIRE_FONT_DIR "/DejaVuSans.ttf";
+    case Font::SansBold:
+      return SOLITAIRE_FONT_DIR "/DejaVuSans-Bold.ttf";
+    case Font::Serif:
+      return SOLITAIRE_FONT_DIR "/DejaVuSerif.ttf";
+    case Font::SerifBold:
+      return SOLITAIRE_FONT_DIR "/DejaVuSerif-Bold.ttf";
+    case Font::MonoBold:
+      return SOLITAIRE_FONT_DIR "/DejaVuSansMono-Bold.ttf";
   }
   return "";
 }
@@ -144,8 +149,8 @@ void textPath(cairo_t* cr, Font font, double size, const std::string& text, doub
   cairo_text_path(cr, text.c_str());
 }
 
-void outlinedText(cairo_t* cr, Font font, double size, const std::string& text, double cx, double cy,
-                  const Rgb& fill, const Rgb& outline, double outlineWidth) {
+void outlinedText(cairo_t* cr, Font font, double size, const std::string& text, double cx, double cy, const Rgb& fill,
+                  const Rgb& outline, double outlineWidth) {
   textPath(cr, font, size, text, cx, cy);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, outlineWidth * 2);

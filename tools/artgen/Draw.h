@@ -35,8 +35,8 @@ void textPath(cairo_t* cr, Font font, double size, const std::string& text, doub
 // Width and height of the ink of a text at a size.
 void textInk(Font font, double size, const std::string& text, double* w, double* h);
 // Filled text with an outline drawn behind it.
-void outlinedText(cairo_t* cr, Font font, double size, const std::string& text, double cx, double cy,
-                  const Rgb& fill, const Rgb& outline, double outlineWidth);
+void outlinedText(cairo_t* cr, Font font, double size, const std::string& text, double cx, double cy, const Rgb& fill,
+                  const Rgb& outline, double outlineWidth);
 
 // Deterministic noise for textures (felt, paper): the same seed always gives the same grain.
 class Noise {

@@ -32,11 +32,18 @@ CourtInk classicCourt(const Rgb& black, const Rgb& red) {
   c.jewel = hex("#d8283a");
   c.steel = hex("#c9d1d9");
   c.white = hex("#ffffff");
-  c.primary[1] = hex("#2f56a6"); c.secondary[1] = hex("#d8283a");
-  c.primary[2] = hex("#d8283a"); c.secondary[2] = hex("#2f56a6");
-  c.primary[3] = hex("#2d8a4e"); c.secondary[3] = hex("#f2b632");
-  c.primary[4] = hex("#e0702a"); c.secondary[4] = hex("#6a3fa0");
-  c.suit[1] = black; c.suit[3] = black; c.suit[2] = red; c.suit[4] = red;
+  c.primary[1] = hex("#2f56a6");
+  c.secondary[1] = hex("#d8283a");
+  c.primary[2] = hex("#d8283a");
+  c.secondary[2] = hex("#2f56a6");
+  c.primary[3] = hex("#2d8a4e");
+  c.secondary[3] = hex("#f2b632");
+  c.primary[4] = hex("#e0702a");
+  c.secondary[4] = hex("#6a3fa0");
+  c.suit[1] = black;
+  c.suit[3] = black;
+  c.suit[2] = red;
+  c.suit[4] = red;
   c.background = hex("#fbf7ee");
   return c;
 }
@@ -111,10 +118,14 @@ FrontStyle makeStyle(int n) {
     s.court.line = hex("#3b2a1a");
     s.court.gold = hex("#c8962e");
     s.court.white = hex("#fbf3df");
-    s.court.primary[1] = hex("#3e5a78"); s.court.secondary[1] = hex("#9e2b1f");
-    s.court.primary[2] = hex("#9e2b1f"); s.court.secondary[2] = hex("#3e5a78");
-    s.court.primary[3] = hex("#4f6b3a"); s.court.secondary[3] = hex("#c8962e");
-    s.court.primary[4] = hex("#b0642c"); s.court.secondary[4] = hex("#5b3f6e");
+    s.court.primary[1] = hex("#3e5a78");
+    s.court.secondary[1] = hex("#9e2b1f");
+    s.court.primary[2] = hex("#9e2b1f");
+    s.court.secondary[2] = hex("#3e5a78");
+    s.court.primary[3] = hex("#4f6b3a");
+    s.court.secondary[3] = hex("#c8962e");
+    s.court.primary[4] = hex("#b0642c");
+    s.court.secondary[4] = hex("#5b3f6e");
     s.court.jewel = hex("#9e2b1f");
   } else if (n == 2) {
     s.court.primary[3] = hex("#17873c");
@@ -153,8 +164,8 @@ void rankGlyph(cairo_t* cr, Font font, double cap, const std::string& text, doub
   cairo_restore(cr);
 }
 
-void drawIndex(cairo_t* cr, const FrontStyle& s, int rank, int suit, double cx, double top, double cap,
-               double suitSize, double suitGap, double maxW) {
+void drawIndex(cairo_t* cr, const FrontStyle& s, int rank, int suit, double cx, double top, double cap, double suitSize,
+               double suitGap, double maxW) {
   setColor(cr, s.suit[suit]);
   rankGlyph(cr, s.font, cap, rankText(rank), cx, top, maxW);
   cairo_fill(cr);
@@ -198,19 +209,27 @@ void cardBase(cairo_t* cr, const FrontStyle& s) {
 std::vector<std::pair<double, double>> pipLayout(int rank) {
   const double L = 0, C = 0.5, R = 1;
   switch (rank) {
-    case 2: return {{C, 0}, {C, 1}};
-    case 3: return {{C, 0}, {C, 0.5}, {C, 1}};
-    case 4: return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
-    case 5: return {{L, 0}, {R, 0}, {C, 0.5}, {L, 1}, {R, 1}};
-    case 6: return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-    case 7: return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-    case 8: return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, 1}, {R, 1}};
+    case 2:
+      return {{C, 0}, {C, 1}};
+    case 3:
+      return {{C, 0}, {C, 0.5}, {C, 1}};
+    case 4:
+      return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
+    case 5:
+      return {{L, 0}, {R, 0}, {C, 0.5}, {L, 1}, {R, 1}};
+    case 6:
+      return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+    case 7:
+      return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+    case 8:
+      return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, 1}, {R, 1}};
     case 9:
       return {{L, 0}, {R, 0}, {L, 1.0 / 3}, {R, 1.0 / 3}, {C, 0.5}, {L, 2.0 / 3}, {R, 2.0 / 3}, {L, 1}, {R, 1}};
     case 10:
       return {{L, 0},       {R, 0},       {C, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3},
               {L, 2.0 / 3}, {R, 2.0 / 3}, {C, 5.0 / 6}, {L, 1},       {R, 1}};
-    default: return {{C, 0.5}};
+    default:
+      return {{C, 0.5}};
   }
 }
 
@@ -310,9 +329,15 @@ void drawFront(cairo_t* cr, int styleNumber, int rank, int suit) {
   cairo_save(cr);
   cardBase(cr, s);
   switch (s.layout) {
-    case Layout::Classic: classicFace(cr, s, rank, suit); break;
-    case Layout::BigIndex: bigIndexFace(cr, s, rank, suit); break;
-    case Layout::Minimal: minimalFace(cr, s, rank, suit); break;
+    case Layout::Classic:
+      classicFace(cr, s, rank, suit);
+      break;
+    case Layout::BigIndex:
+      bigIndexFace(cr, s, rank, suit);
+      break;
+    case Layout::Minimal:
+      minimalFace(cr, s, rank, suit);
+      break;
   }
   cairo_restore(cr);
 }

@@ -92,10 +92,22 @@ void storeEntry(cairo_t* cr, int lit) {
     double f = per - side;
     const double x0 = 15, y0 = 15, x1 = s - 15, y1 = s - 19;
     switch (side) {
-      case 0: px = x0 + f * (x1 - x0); py = y0; break;
-      case 1: px = x1; py = y0 + f * (y1 - y0); break;
-      case 2: px = x1 - f * (x1 - x0); py = y1; break;
-      default: px = x0; py = y1 - f * (y1 - y0); break;
+      case 0:
+        px = x0 + f * (x1 - x0);
+        py = y0;
+        break;
+      case 1:
+        px = x1;
+        py = y0 + f * (y1 - y0);
+        break;
+      case 2:
+        px = x1 - f * (x1 - x0);
+        py = y1;
+        break;
+      default:
+        px = x0;
+        py = y1 - f * (y1 - y0);
+        break;
     }
     bool on = lit != 0 && (i % 2 == (lit == 1 ? 0 : 1));
     if (on) {
@@ -232,12 +244,10 @@ void addGameFrames(std::vector<Frame>& out) {
   out.push_back({"4-huangguan1.png", 32, 28, S,
                  [](cairo_t* cr) { drawCrown(cr, 16, 15, 28, 24, hex("#f5b82e"), hex("#e8403a")); }});
   out.push_back({"4-jindutiaohuangguan.png", 32, 28, S, silverMedal});
-  out.push_back({"2-megawin.png", 560, 150, S, [](cairo_t* cr) {
-                   winTitle(cr, "MEGA WIN", hex("#fff3a0"), hex("#ffb020"), hex("#8a2be2"));
-                 }});
-  out.push_back({"2-bigwin.png", 560, 150, S, [](cairo_t* cr) {
-                   winTitle(cr, "BIG WIN", hex("#fff7c0"), hex("#ffc43a"), hex("#d6336c"));
-                 }});
+  out.push_back({"2-megawin.png", 560, 150, S,
+                 [](cairo_t* cr) { winTitle(cr, "MEGA WIN", hex("#fff3a0"), hex("#ffb020"), hex("#8a2be2")); }});
+  out.push_back({"2-bigwin.png", 560, 150, S,
+                 [](cairo_t* cr) { winTitle(cr, "BIG WIN", hex("#fff7c0"), hex("#ffc43a"), hex("#d6336c")); }});
   out.push_back({"2-150.png", 220, 220, S, bonusBadge});
   out.push_back({"10-shixin.png", 28, 28, S, [](cairo_t* cr) { pageStar(cr, true); }});
   out.push_back({"10-kongxin.png", 28, 28, S, [](cairo_t* cr) { pageStar(cr, false); }});

@@ -205,8 +205,10 @@ void toggle(cairo_t* cr, bool on) {
   setColor(cr, {0, 0, 0}, 0.2);
   cairo_fill(cr);
   roundRect(cr, 3, 3, w - 6, h - 8, (h - 8) / 2);
-  if (on) fillVertical(cr, 3, h - 5, hex("#4cd964"), hex("#23a63a"));
-  else fillVertical(cr, 3, h - 5, hex("#b7bec8"), hex("#8d96a3"));
+  if (on)
+    fillVertical(cr, 3, h - 5, hex("#4cd964"), hex("#23a63a"));
+  else
+    fillVertical(cr, 3, h - 5, hex("#b7bec8"), hex("#8d96a3"));
   roundRect(cr, 3, 3, w - 6, h - 8, (h - 8) / 2);
   setColor(cr, on ? hex("#17702a") : hex("#646c78"));
   cairo_set_line_width(cr, 1.5);
@@ -284,8 +286,10 @@ void tab(cairo_t* cr, bool on) {
   cairo_arc(cr, w - 18, 18, 16, 1.5 * M_PI, 2 * M_PI);
   cairo_line_to(cr, w - 2, h);
   cairo_close_path(cr);
-  if (on) fillVertical(cr, 2, h, hex("#fffaf0"), hex("#f5e6c8"));
-  else fillVertical(cr, 2, h, hex("#c9a66b"), hex("#a07a3e"));
+  if (on)
+    fillVertical(cr, 2, h, hex("#fffaf0"), hex("#f5e6c8"));
+  else
+    fillVertical(cr, 2, h, hex("#c9a66b"), hex("#a07a3e"));
   cairo_move_to(cr, 2, h);
   cairo_line_to(cr, 2, 18);
   cairo_arc(cr, 18, 18, 16, M_PI, 1.5 * M_PI);
@@ -437,8 +441,12 @@ void promoTile(cairo_t* cr, int n) {
         cairo_restore(cr);
       }
       break;
-    case 1: drawGem(cr, 100, 104, 110); break;
-    case 2: drawCrown(cr, 100, 108, 120, 100, hex("#f5b82e"), hex("#e8403a")); break;
+    case 1:
+      drawGem(cr, 100, 104, 110);
+      break;
+    case 2:
+      drawCrown(cr, 100, 108, 120, 100, hex("#f5b82e"), hex("#e8403a"));
+      break;
     default:
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -457,8 +465,8 @@ void addKitFrames(std::vector<Frame>& out) {
   const int S = kSheetInterface;
   for (const ButtonColour& c : kButtonColours) {
     const ButtonColour* p = &c;
-    out.push_back({std::string("ui/btn_") + c.name + ".png", 240, 84, S,
-                   [p](cairo_t* cr) { capsule(cr, *p, 240, 84, false); }});
+    out.push_back(
+        {std::string("ui/btn_") + c.name + ".png", 240, 84, S, [p](cairo_t* cr) { capsule(cr, *p, 240, 84, false); }});
     out.push_back({std::string("ui/btn_") + c.name + "_pressed.png", 240, 84, S,
                    [p](cairo_t* cr) { capsule(cr, *p, 240, 84, true); }});
   }
@@ -532,10 +540,10 @@ void addKitFrames(std::vector<Frame>& out) {
     const char* bottom;
   };
   const Prop props[] = {
-      {"undo", Glyph::Undo, "#5bb8ff", "#1f6fd6"},          {"freecard", Glyph::FreeCard, "#b36bff", "#6a2bd1"},
-      {"shuffle", Glyph::Shuffle, "#ffc24a", "#f0780f"},    {"hint", Glyph::Hint, "#ffe066", "#f59f00"},
-      {"settings", Glyph::Settings, "#9aa6b8", "#56627a"},  {"exit", Glyph::Exit, "#ff7a66", "#d52b2b"},
-      {"collect", Glyph::Collect, "#7ddc4a", "#2e9b1f"},    {"addflip", Glyph::AddFlip, "#4dd6c6", "#13998a"},
+      {"undo", Glyph::Undo, "#5bb8ff", "#1f6fd6"},         {"freecard", Glyph::FreeCard, "#b36bff", "#6a2bd1"},
+      {"shuffle", Glyph::Shuffle, "#ffc24a", "#f0780f"},   {"hint", Glyph::Hint, "#ffe066", "#f59f00"},
+      {"settings", Glyph::Settings, "#9aa6b8", "#56627a"}, {"exit", Glyph::Exit, "#ff7a66", "#d52b2b"},
+      {"collect", Glyph::Collect, "#7ddc4a", "#2e9b1f"},   {"addflip", Glyph::AddFlip, "#4dd6c6", "#13998a"},
       {"home", Glyph::Home, "#5bb8ff", "#1f6fd6"},
   };
   for (const Prop& p : props) {

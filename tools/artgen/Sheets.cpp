@@ -37,10 +37,14 @@ std::string sheetName(int sheet) {
 std::string escapeXml(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -107,8 +111,7 @@ bool writeSheets(const std::vector<Frame>& frames, const std::vector<SheetPlan>&
   for (int s = 0; s < kSheetCount; ++s) {
     const SheetPlan& plan = plans[static_cast<size_t>(s)];
     const std::string base = resDir + "/RES/" + sheetName(s);
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, plan.packing.width, plan.packing.height);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, plan.packing.width, plan.packing.height);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     std::map<std::string, std::string> entries;  // sorted by name: the file never depends on drawing order
@@ -134,7 +137,8 @@ bool writeSheets(const std::vector<Frame>& frames, const std::vector<SheetPlan>&
     cairo_destroy(cr);
     if (!savePng(sheet, base + ".png")) return false;
     std::ofstream out(base + ".plist", std::ios::binary);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  "
+           "<dict>\n";
     for (const auto& [name, text] : entries) out << text;
     out << "  </dict>\n  <key>metadata</key>\n  <dict>\n"
         << "    <key>format</key><integer>2</integer>\n"

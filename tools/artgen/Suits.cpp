@@ -65,10 +65,18 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, size, size);
   switch (suit) {
-    case 1: spade(cr); break;
-    case 2: heart(cr); break;
-    case 3: club(cr); break;
-    default: diamond(cr); break;
+    case 1:
+      spade(cr);
+      break;
+    case 2:
+      heart(cr);
+      break;
+    case 3:
+      club(cr);
+      break;
+    default:
+      diamond(cr);
+      break;
   }
   cairo_restore(cr);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLevels = 75;
 constexpr int kBuckets = 130;
-constexpr int kStakes[] = {500,    1500,   4000,   7000,    15000,   30000,   55000,   80000,  150000,
+constexpr int kStakes[] = {500,    1500,   4000,   7000,    15000,   30000,   55000,   80000,   150000,
                            300000, 550000, 800000, 1500000, 2500000, 4000000, 7000000, 10000000};
 
 long long roundTo(double v, long long unit) { return static_cast<long long>(std::llround(v / unit)) * unit; }
@@ -88,9 +88,9 @@ std::string dataJson() {
     const Prices p = betPrices(t);
     w.Key(("B" + std::to_string(t)).c_str());
     w.StartArray();
-    for (long long v : {static_cast<long long>(kStakes[t - 1]), betExp(t), static_cast<long long>(p.flip),
-                        static_cast<long long>(p.undo), static_cast<long long>(p.free),
-                        static_cast<long long>(p.shuffle)})
+    for (long long v :
+         {static_cast<long long>(kStakes[t - 1]), betExp(t), static_cast<long long>(p.flip),
+          static_cast<long long>(p.undo), static_cast<long long>(p.free), static_cast<long long>(p.shuffle)})
       w.Int64(v);
     w.EndArray();
   }
@@ -105,7 +105,7 @@ void writeBuckets(rapidjson::PrettyWriter<rapidjson::StringBuffer>& w, const std
     const long long low = edges[i];
     const bool last = i + 1 == edges.size();
     const long long high = last ? LLONG_MAX : edges[i + 1] - 1;
-    const std::string tag = last ? std::to_string(low) + "+"
+    const std::string tag = last          ? std::to_string(low) + "+"
                             : low == high ? std::to_string(low)
                                           : std::to_string(low) + "-" + std::to_string(high);
     w.StartObject();

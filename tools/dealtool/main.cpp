@@ -22,173 +22,172 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: dealtool score --mode 1|3 CARD...(52)\n"
-                 "       dealtool generate --stake N --mode 1|3 --seed S\n"
-                 "       dealtool stats --mode 1|3 --deals N --seed S\n");
-    return 2;
+  std::fprintf(stderr,
+               "usage: dealtool score --mode 1|3 CARD...(52)\n"
+               "       dealtool generate --stake N --mode 1|3 --seed S\n"
+               "       dealtool stats --mode 1|3 --deals N --seed S\n");
+  return 2;
 }
 
 bool parseLong(const char* text, long& value) {
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return *end == '\0';
+  if (text == nullptr || *text == '\0') return false;
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return *end == '\0';
 }
 
 // Options "--name value" after the command; other words are kept in order as positional arguments.
 struct Args {
-    std::map<std::string, std::string> options;
-    std::vector<std::string> words;
-    bool ok = true;
+  std::map<std::string, std::string> options;
+  std::vector<std::string> words;
+  bool ok = true;
 };
 
 Args parse(int argc, char** argv) {
-    Args args;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--", 2) == 0) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "dealtool: %s needs a value\n", argv[i]);
-                args.ok = false;
-                return args;
-            }
-            args.options[argv[i] + 2] = argv[i + 1];
-            ++i;
-        } else {
-            args.words.emplace_back(argv[i]);
-        }
+  Args args;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--", 2) == 0) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "dealtool: %s needs a value\n", argv[i]);
+        args.ok = false;
+        return args;
+      }
+      args.options[argv[i] + 2] = argv[i + 1];
+      ++i;
+    } else {
+      args.words.emplace_back(argv[i]);
     }
-    return args;
+  }
+  return args;
 }
 
 bool option(const Args& args, const char* name, long& value) {
-    auto it = args.options.find(name);
-    if (it == args.options.end() || !parseLong(it->second.c_str(), value)) {
-        std::fprintf(stderr, "dealtool: --%s needs a whole number\n", name);
-        return false;
-    }
-    return true;
+  auto it = args.options.find(name);
+  if (it == args.options.end() || !parseLong(it->second.c_str(), value)) {
+    std::fprintf(stderr, "dealtool: --%s needs a whole number\n", name);
+    return false;
+  }
+  return true;
 }
 
 bool modeOption(const Args& args, FlipMode& mode) {
-    long m = 0;
-    if (!option(args, "mode", m)) return false;
-    if (m != 1 && m != 3) {
-        std::fprintf(stderr, "dealtool: --mode is 1 (draw one) or 3 (draw three), not %ld\n", m);
-        return false;
-    }
-    mode = m == 1 ? DrawOne : DrawThree;
-    return true;
+  long m = 0;
+  if (!option(args, "mode", m)) return false;
+  if (m != 1 && m != 3) {
+    std::fprintf(stderr, "dealtool: --mode is 1 (draw one) or 3 (draw three), not %ld\n", m);
+    return false;
+  }
+  mode = m == 1 ? DrawOne : DrawThree;
+  return true;
 }
 
 void printDeal(const int* deal) {
-    for (int i = 0; i < 52; ++i) std::printf(i == 0 ? "%d" : " %d", deal[i]);
-    std::printf("\n");
+  for (int i = 0; i < 52; ++i) std::printf(i == 0 ? "%d" : " %d", deal[i]);
+  std::printf("\n");
 }
 
 int score(const Args& args) {
-    FlipMode mode;
-    if (!modeOption(args, mode)) return usage();
-    if (args.words.size() != 52) {
-        std::fprintf(stderr, "dealtool: a deal has 52 cards, got %zu\n", args.words.size());
-        return 2;
+  FlipMode mode;
+  if (!modeOption(args, mode)) return usage();
+  if (args.words.size() != 52) {
+    std::fprintf(stderr, "dealtool: a deal has 52 cards, got %zu\n", args.words.size());
+    return 2;
+  }
+  int deal[52];
+  bool seen[53] = {};
+  for (size_t i = 0; i < 52; ++i) {
+    long card = 0;
+    if (!parseLong(args.words[i].c_str(), card) || card < 1 || card > 52 || seen[card]) {
+      std::fprintf(stderr, "dealtool: card %zu (\"%s\") is not a new index 1..52\n", i + 1, args.words[i].c_str());
+      return 2;
     }
-    int deal[52];
-    bool seen[53] = {};
-    for (size_t i = 0; i < 52; ++i) {
-        long card = 0;
-        if (!parseLong(args.words[i].c_str(), card) || card < 1 || card > 52 || seen[card]) {
-            std::fprintf(stderr, "dealtool: card %zu (\"%s\") is not a new index 1..52\n", i + 1,
-                         args.words[i].c_str());
-            return 2;
-        }
-        seen[card] = true;
-        deal[i] = static_cast<int>(card);
-    }
-    alpha generator;
-    generator.setData(deal);
-    std::printf("%d\n", generator.replay(mode));
-    return 0;
+    seen[card] = true;
+    deal[i] = static_cast<int>(card);
+  }
+  alpha generator;
+  generator.setData(deal);
+  std::printf("%d\n", generator.replay(mode));
+  return 0;
 }
 
 int generate(const Args& args) {
-    FlipMode mode;
-    long stake = 0;
-    long seed = 0;
-    if (!modeOption(args, mode) || !option(args, "stake", stake) || !option(args, "seed", seed)) return usage();
-    if (!BetLadder::isStake(static_cast<int>(stake))) {
-        std::fprintf(stderr, "dealtool: %ld is not a stake of the ladder\n", stake);
-        return 2;
-    }
-    SeleteBet bet;
-    srand48(seed);  // replaces the clock seed the bet tier just set
-    alpha generator;
-    const BetLadder::BetDeal result = BetLadder::dealForStake(bet, generator, static_cast<int>(stake), mode);
-    std::printf("band %d %d\nattempts %d\nscore %d\ndeal ", result.band.low, result.band.high, result.attempts,
-                result.score);
-    printDeal(result.deal.data());
-    return 0;
+  FlipMode mode;
+  long stake = 0;
+  long seed = 0;
+  if (!modeOption(args, mode) || !option(args, "stake", stake) || !option(args, "seed", seed)) return usage();
+  if (!BetLadder::isStake(static_cast<int>(stake))) {
+    std::fprintf(stderr, "dealtool: %ld is not a stake of the ladder\n", stake);
+    return 2;
+  }
+  SeleteBet bet;
+  srand48(seed);  // replaces the clock seed the bet tier just set
+  alpha generator;
+  const BetLadder::BetDeal result = BetLadder::dealForStake(bet, generator, static_cast<int>(stake), mode);
+  std::printf("band %d %d\nattempts %d\nscore %d\ndeal ", result.band.low, result.band.high, result.attempts,
+              result.score);
+  printDeal(result.deal.data());
+  return 0;
 }
 
 int stats(const Args& args) {
-    FlipMode mode;
-    long deals = 0;
-    long seed = 0;
-    if (!modeOption(args, mode) || !option(args, "deals", deals) || !option(args, "seed", seed)) return usage();
-    if (deals < 1) {
-        std::fprintf(stderr, "dealtool: --deals must be at least 1\n");
-        return 2;
-    }
-    srand48(seed);
-    alpha generator;
-    std::vector<long> histogram(53, 0);
-    const auto begin = std::chrono::steady_clock::now();
-    for (long i = 0; i < deals; ++i) ++histogram[static_cast<size_t>(generator.init(mode))];
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    const double perDeal = seconds / static_cast<double>(deals);
+  FlipMode mode;
+  long deals = 0;
+  long seed = 0;
+  if (!modeOption(args, mode) || !option(args, "deals", deals) || !option(args, "seed", seed)) return usage();
+  if (deals < 1) {
+    std::fprintf(stderr, "dealtool: --deals must be at least 1\n");
+    return 2;
+  }
+  srand48(seed);
+  alpha generator;
+  std::vector<long> histogram(53, 0);
+  const auto begin = std::chrono::steady_clock::now();
+  for (long i = 0; i < deals; ++i) ++histogram[static_cast<size_t>(generator.init(mode))];
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double perDeal = seconds / static_cast<double>(deals);
 
-    std::printf("mode %d, %ld deals, %.0f playouts/s\n\nscore  deals  share\n", mode == DrawOne ? 1 : 3, deals,
-                1.0 / perDeal);
-    for (int s = 0; s <= 52; ++s) {
-        if (histogram[static_cast<size_t>(s)] == 0) continue;
-        std::printf("%5d %6ld %6.2f%%\n", s, histogram[static_cast<size_t>(s)],
-                    100.0 * static_cast<double>(histogram[static_cast<size_t>(s)]) / static_cast<double>(deals));
-    }
+  std::printf("mode %d, %ld deals, %.0f playouts/s\n\nscore  deals  share\n", mode == DrawOne ? 1 : 3, deals,
+              1.0 / perDeal);
+  for (int s = 0; s <= 52; ++s) {
+    if (histogram[static_cast<size_t>(s)] == 0) continue;
+    std::printf("%5d %6ld %6.2f%%\n", s, histogram[static_cast<size_t>(s)],
+                100.0 * static_cast<double>(histogram[static_cast<size_t>(s)]) / static_cast<double>(deals));
+  }
 
-    // A band of probability p takes 1/p attempts on average; a tier mixes its bands by their odds in 999.
-    std::printf("\n   stake  attempts   time(ms)\n");
-    for (int stake : BetLadder::kStakes) {
-        double expected = 0;
-        bool reachable = true;
-        for (int x = 1; x <= 999; ++x) {
-            const DealBand band = SeleteBet::zoneForDraw(stake, x);
-            long inside = 0;
-            for (int s = band.low; s <= band.high; ++s) inside += histogram[static_cast<size_t>(s)];
-            if (inside == 0) {
-                reachable = false;
-                break;
-            }
-            expected += static_cast<double>(deals) / static_cast<double>(inside) / 999.0;
-        }
-        if (reachable) {
-            std::printf("%8d %9.1f %10.3f\n", stake, expected, expected * perDeal * 1000.0);
-        } else {
-            std::printf("%8d   a band no deal of the sample reached\n", stake);
-        }
+  // A band of probability p takes 1/p attempts on average; a tier mixes its bands by their odds in 999.
+  std::printf("\n   stake  attempts   time(ms)\n");
+  for (int stake : BetLadder::kStakes) {
+    double expected = 0;
+    bool reachable = true;
+    for (int x = 1; x <= 999; ++x) {
+      const DealBand band = SeleteBet::zoneForDraw(stake, x);
+      long inside = 0;
+      for (int s = band.low; s <= band.high; ++s) inside += histogram[static_cast<size_t>(s)];
+      if (inside == 0) {
+        reachable = false;
+        break;
+      }
+      expected += static_cast<double>(deals) / static_cast<double>(inside) / 999.0;
     }
-    return 0;
+    if (reachable) {
+      std::printf("%8d %9.1f %10.3f\n", stake, expected, expected * perDeal * 1000.0);
+    } else {
+      std::printf("%8d   a band no deal of the sample reached\n", stake);
+    }
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const Args args = parse(argc, argv);
-    if (!args.ok) return usage();
-    const std::string command = argv[1];
-    if (command == "score") return score(args);
-    if (command == "generate") return generate(args);
-    if (command == "stats") return stats(args);
-    std::fprintf(stderr, "dealtool: unknown command \"%s\"\n", command.c_str());
-    return usage();
+  if (argc < 2) return usage();
+  const Args args = parse(argc, argv);
+  if (!args.ok) return usage();
+  const std::string command = argv[1];
+  if (command == "score") return score(args);
+  if (command == "generate") return generate(args);
+  if (command == "stats") return stats(args);
+  std::fprintf(stderr, "dealtool: unknown command \"%s\"\n", command.c_str());
+  return usage();
 }
