@@ -37,14 +37,16 @@ int drawBetween(int low, int high) { return low + static_cast<int>(lrand48() % (
 
 extern "C" {
 
-void Java_com_solitaire_klondike_AppActivity_VideoShow(void*, void*) {
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoShow(JNIEnv*, jclass) {
   onMainThread([] { AudioEngine::getInstance()->pauseMusic(); });
 }
 
 // Only the flag: the reward check on the main thread grants the reward.
-void Java_com_solitaire_klondike_AppActivity_VideoClose(void*, void*) { SDKManager::getInstance()->setVideoShow(true); }
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoClose(JNIEnv*, jclass) {
+  SDKManager::getInstance()->setVideoShow(true);
+}
 
-void Java_com_solitaire_klondike_AppActivity_saveData(void*, void*) {
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_saveData(JNIEnv*, jclass) {
   onMainThread([] { Command::getInstance()->saveData(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <jni.h>
+
 #include <atomic>
 #include <string>
 
@@ -37,10 +39,10 @@ class SDKManager {
   std::atomic<bool> videoShow{false};
 };
 
-// The native functions of the host activity, under the names its native methods bind to. Each may be entered
-// on any thread; the arguments (the Java environment and class) are not used.
+// The static native methods of the host activity, under the names the JVM binds them to. Each may be entered
+// on any thread; the Java environment and class are not used.
 extern "C" {
-void Java_com_solitaire_klondike_AppActivity_VideoShow(void* env, void* clazz);
-void Java_com_solitaire_klondike_AppActivity_VideoClose(void* env, void* clazz);
-void Java_com_solitaire_klondike_AppActivity_saveData(void* env, void* clazz);
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoShow(JNIEnv* env, jclass clazz);
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoClose(JNIEnv* env, jclass clazz);
+JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_saveData(JNIEnv* env, jclass clazz);
 }
