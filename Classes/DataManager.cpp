@@ -51,6 +51,8 @@ DataManager* DataManager::getInstance() {
 
 eng::KeyValueStore* DataManager::store() const { return eng::KeyValueStore::getInstance(); }
 
+bool DataManager::transaction(const std::function<void()>& fn) { return store()->transaction(fn); }
+
 bool DataManager::getFirstEnterGame() { return store()->getBoolForKey(kFirstGame, true); }
 void DataManager::setFirstEnterGame(bool v) { store()->setBoolForKey(kFirstGame, v); }
 bool DataManager::getRated() { return store()->getBoolForKey(kRated, false); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "DateUtils.h"
@@ -73,6 +74,10 @@ class DataManager {
   void setDiamonnum(long long v);
   long long getCoinnum();
   void setCoinnum(long long v);
+
+  // Runs fn, whose sets are saved together: a killed process keeps all of them or none (the store's
+  // Transaction; calls nest). Returns false, with a log line, when the group could not be saved.
+  bool transaction(const std::function<void()>& fn);
 
   // The digit reader: every character is one digit, anything but '1'..'9' counting as 0.
   static long long atoi_(const char* s);

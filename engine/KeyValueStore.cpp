@@ -62,21 +62,23 @@ KeyValueStore* KeyValueStore::getInstance() {
 }
 
 KeyValueStore::~KeyValueStore() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   closeLocked();
 }
 
 void KeyValueStore::close() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   closeLocked();
 }
 
 std::string KeyValueStore::path() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   return db_ ? file_ : std::string();
 }
 
 void KeyValueStore::closeLocked() {
+  // Closing drops an open transaction: its group cannot be saved any more.
+  if (txDepth_ > 0 && db_) txFailed_ = true;
   for (sqlite3_stmt** s : {&get_, &set_, &del_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
@@ -266,23 +268,94 @@ template <class Bind>
 void KeyValueStore::write(const char* key, Bind bind) {
   if (!key) {
     log("KeyValueStore: set with a null key");
+    if (txDepth_ > 0) txFailed_ = true;
+    return;
+  }
+  // A failed group may have been rolled back by SQLite already; a later set must not be saved on its own.
+  if (txDepth_ > 0 && txFailed_) {
+    log("KeyValueStore: set of \"%s\" dropped: its transaction has failed", key);
     return;
   }
   if (!ensureOpen()) return;
   sqlite3_bind_text(set_, 1, key, -1, SQLITE_STATIC);
   bind(set_);
-  // Autocommit: this one statement is its own transaction, durable when step returns.
+  // Outside a Transaction this one statement is its own transaction, durable when step returns.
   int rc = sqlite3_step(set_);
   sqlite3_reset(set_);
   sqlite3_clear_bindings(set_);
-  if (rc == SQLITE_DONE)
+  if (rc == SQLITE_DONE) {
     writes_.fetch_add(1, std::memory_order_relaxed);
-  else
+  } else {
+    if (txDepth_ > 0) txFailed_ = true;
     onError(rc, "set");
+  }
+}
+
+void KeyValueStore::beginLocked() {
+  if (txDepth_++ > 0) return;
+  txFailed_ = false;
+  if (!ensureOpen()) {
+    txFailed_ = true;
+    return;
+  }
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    log("KeyValueStore: cannot begin a transaction in %s: %s", file_.c_str(), err ? err : sqlite3_errstr(rc));
+    txFailed_ = true;
+  }
+  sqlite3_free(err);
+}
+
+bool KeyValueStore::endLocked() {
+  if (txDepth_ <= 0) return false;
+  if (--txDepth_ > 0) return !txFailed_;
+  bool ok = !txFailed_;
+  txFailed_ = false;
+  const bool open = db_ && !sqlite3_get_autocommit(db_);
+  if (ok && open) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+      log("KeyValueStore: commit in %s failed: %s", file_.c_str(), err ? err : sqlite3_errstr(rc));
+      ok = false;
+    }
+    sqlite3_free(err);
+  } else if (ok) {
+    ok = db_ != nullptr;  // nothing was begun: the store could not be opened
+  }
+  if (!ok) {
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    log("KeyValueStore: a transaction was rolled back; none of its sets is saved");
+  }
+  return ok;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore* store) : store_(store) {
+  store_->mutex_.lock();
+  store_->beginLocked();
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  if (open_) commit();
+}
+
+bool KeyValueStore::Transaction::commit() {
+  if (!open_) return false;
+  open_ = false;
+  bool ok = store_->endLocked();
+  store_->mutex_.unlock();
+  return ok;
+}
+
+bool KeyValueStore::transaction(const std::function<void()>& fn) {
+  Transaction t(this);
+  if (fn) fn();
+  return t.commit();
 }
 
 bool KeyValueStore::getBoolForKey(const char* key, bool def) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Value v;
   if (!read(key, v)) return def;
   if (v.type == SQLITE_INTEGER) return v.i != 0;
@@ -294,7 +367,7 @@ bool KeyValueStore::getBoolForKey(const char* key, bool def) {
 }
 
 int KeyValueStore::getIntegerForKey(const char* key, int def) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Value v;
   if (!read(key, v)) return def;
   int64_t n = 0;
@@ -316,7 +389,7 @@ int KeyValueStore::getIntegerForKey(const char* key, int def) {
 }
 
 double KeyValueStore::getDoubleForKey(const char* key, double def) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Value v;
   if (!read(key, v)) return def;
   if (v.type == SQLITE_INTEGER) return static_cast<double>(v.i);
@@ -333,7 +406,7 @@ float KeyValueStore::getFloatForKey(const char* key, float def) {
 }
 
 std::string KeyValueStore::getStringForKey(const char* key, const std::string& def) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Value v;
   if (!read(key, v)) return def;
   if (v.type == SQLITE_TEXT) return v.text;
@@ -344,12 +417,12 @@ std::string KeyValueStore::getStringForKey(const char* key, const std::string& d
 }
 
 void KeyValueStore::setBoolForKey(const char* key, bool value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value ? 1 : 0); });
 }
 
 void KeyValueStore::setIntegerForKey(const char* key, int value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
 }
 
@@ -359,25 +432,25 @@ void KeyValueStore::setFloatForKey(const char* key, float value) {
 }
 
 void KeyValueStore::setDoubleForKey(const char* key, double value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   write(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
 }
 
 void KeyValueStore::setStringForKey(const char* key, const std::string& value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   write(key, [&value](sqlite3_stmt* s) {
     sqlite3_bind_text64(s, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
   });
 }
 
 bool KeyValueStore::hasKey(const char* key) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Value v;
   return read(key, v);
 }
 
 void KeyValueStore::deleteValueForKey(const char* key) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (!key) {
     log("KeyValueStore: delete with a null key");
     return;

@@ -2,12 +2,14 @@
 // The player's persistent settings and progress: a typed key-value store on SQLite.
 //
 // The file is "store.db" in the writable directory, in WAL mode with synchronous FULL, and every set is one
-// committed transaction: a killed process or a power cut loses at most the write in flight. A file that
+// committed transaction: a killed process or a power cut loses at most the write in flight. Sets that belong
+// together (a payout touching several balances) are grouped in a Transaction and saved all or none. A file that
 // cannot be opened or fails its integrity check is moved aside ("store.db.corrupt-N") and a fresh store is
 // started. The connection and its prepared statements stay open, so gets are answered from SQLite's cache.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -38,6 +40,27 @@ class KeyValueStore {
   bool hasKey(const char* key);
   void deleteValueForKey(const char* key);
 
+  // Groups sets into one SQLite transaction: every set made while it is alive is saved when the outermost
+  // one ends, so a killed process keeps all of them or none. Transactions nest; an inner one joins the
+  // outermost and saves nothing by itself. A set that fails inside (or a null key) rolls the whole group back
+  // and later sets of the group are dropped. Other threads' calls wait until the outermost one ends.
+  class Transaction {
+   public:
+    explicit Transaction(KeyValueStore* store = KeyValueStore::getInstance());
+    ~Transaction();  // ends it, as commit() does, unless that was called
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // Ends this transaction now. True when nothing in the group has failed so far; for the outermost one,
+    // when every set of the group is saved.
+    bool commit();
+
+   private:
+    KeyValueStore* store_;
+    bool open_ = true;
+  };
+  // Runs fn inside a Transaction and returns what its commit() returns.
+  bool transaction(const std::function<void()>& fn);
+
   uint64_t writeCount() const { return writes_.load(std::memory_order_relaxed); }
   // Closes the file; the next call reopens it (in the writable directory of that moment).
   void close();
@@ -65,8 +88,10 @@ class KeyValueStore {
   template <class Bind>
   void write(const char* key, Bind bind);
   void onError(int rc, const char* what);
+  void beginLocked();
+  bool endLocked();
 
-  mutable std::mutex mutex_;
+  mutable std::recursive_mutex mutex_;  // recursive: a Transaction holds it while its own thread sets
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
@@ -74,6 +99,8 @@ class KeyValueStore {
   std::string file_;       // the store.db in use
   std::string wantedDir_;  // the writable directory it was opened for
   std::atomic<uint64_t> writes_{0};
+  int txDepth_ = 0;        // open Transactions; the outermost owns the SQLite transaction
+  bool txFailed_ = false;  // a set of the open group failed: it will be rolled back
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -249,4 +250,61 @@ TEST_F(ServicesTest, KilledWriterNeverLeavesATornOrUnreadableStore) {
     EXPECT_EQ(blob, payload(blobIndex)) << "torn value";
     if (HasFailure()) break;
   }
+}
+
+// A group of sets is saved all or none: a process killed inside it leaves none of them, even after an inner
+// group has ended; once the outermost group ends, all of them survive the kill.
+TEST_F(ServicesTest, ATransactionIsSavedWholeOrNotAtAll) {
+  store().setStringForKey("COIN", "2000");
+  store().setStringForKey("DIAMON", "100");
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "outermost ended" : "killed inside");
+    store().close();  // a connection must not cross fork()
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      {
+        KeyValueStore::Transaction outer;
+        store().setStringForKey("COIN", "3000");
+        store().transaction([] { store().setStringForKey("DIAMON", "110"); });
+        store().setIntegerForKey("LEVELNUM", 2);
+        // The group reads its own sets before they are saved.
+        if (store().getStringForKey("DIAMON") != "110") _exit(3);
+        if (!finish) raise(SIGKILL);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited " << WEXITSTATUS(status);
+    EXPECT_EQ(store().getStringForKey("COIN"), finish ? "3000" : "2000");
+    EXPECT_EQ(store().getStringForKey("DIAMON"), finish ? "110" : "100");
+    EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 1), finish ? 2 : 1);
+  }
+}
+
+// A set that fails rolls its whole group back, nested or not, and the store goes on working afterwards; a set
+// from another thread meanwhile waits for the group to end and is not rolled back with it.
+TEST_F(ServicesTest, AFailedSetRollsBackItsWholeTransaction) {
+  LogCapture log;
+  store().setIntegerForKey("LEVELNUM", 1);
+  std::thread other;
+  bool inner = true;
+  bool outer = store().transaction([&] {
+    store().setIntegerForKey("LEVELNUM", 2);
+    other = std::thread([] { store().setIntegerForKey("VIDEONUM", 4); });
+    inner = store().transaction([] { store().setIntegerForKey(nullptr, 5); });
+    store().setStringForKey("COIN", "999");  // dropped: the group has failed
+  });
+  other.join();
+  EXPECT_FALSE(inner);
+  EXPECT_FALSE(outer);
+  EXPECT_TRUE(log.contains("rolled back"));
+  store().close();
+  EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 0), 1);
+  EXPECT_FALSE(store().hasKey("COIN"));
+  EXPECT_EQ(store().getIntegerForKey("VIDEONUM", 5), 4);
+  EXPECT_TRUE(store().transaction([] { store().setIntegerForKey("LEVELNUM", 3); }));
+  store().close();
+  EXPECT_EQ(store().getIntegerForKey("LEVELNUM", 0), 3);
 }
