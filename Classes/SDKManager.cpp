@@ -38,12 +38,11 @@ int drawBetween(int low, int high) { return low + static_cast<int>(lrand48() % (
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoShow(JNIEnv*, jclass) {
-  onMainThread([] { AudioEngine::getInstance()->pauseMusic(); });
+  SDKManager::getInstance()->onVideoStarted();
 }
 
-// Only the flag: the reward check on the main thread grants the reward.
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoClose(JNIEnv*, jclass) {
-  SDKManager::getInstance()->setVideoShow(true);
+  SDKManager::getInstance()->onVideoClosed();
 }
 
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_saveData(JNIEnv*, jclass) {
@@ -77,25 +76,77 @@ void SDKManager::enableKeyback() { callHost(kHostActivityClass, "enableKeyback")
 void SDKManager::disenableKeyback() { callHost(kHostActivityClass, "disenableKeyback"); }
 
 void SDKManager::showVideo() {
+  unsigned serial = 0;
+  {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    // A video that was never reported is over once another is asked for; its late report pays nothing.
+    serial = ++videoSerial_;
+    videoOpen_ = true;
+    videoReported_ = false;
+  }
   callHost(kHostActivityClass, "showUnity");
   InfoHelper::getInstance()->adsVedio(AdsStatus::request, VedioSource::unity);
-  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-  if (scene == nullptr) {
-    eng::log("SDKManager: no scene is running to hold the video's reward check");
-    return;
-  }
-  eng::Node* timer = eng::Node::create();
-  scene->addChild(timer);
-  timer->runAction(eng::Sequence::create(eng::DelayTime::create(kRewardCheckSeconds),
-                                         eng::CallFunc::create([this, timer] {
-                                           rewardCheck();
-                                           timer->removeFromParent();
-                                         }),
-                                         nullptr));
+  openWindow(serial);
 }
 
-void SDKManager::rewardCheck() {
-  if (!getVideoShow()) return;
+void SDKManager::onVideoStarted() {
+  unsigned serial = 0;
+  {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    serial = videoSerial_;
+  }
+  onMainThread([this, serial] {
+    AudioEngine::getInstance()->pauseMusic();
+    openWindow(serial);  // a video slow to start still has the whole window after it starts
+  });
+}
+
+void SDKManager::onVideoClosed() {
+  unsigned serial = 0;
+  {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    if (!videoOpen_ || videoReported_) {
+      eng::log("SDKManager: a video close report with no video awaiting one; no reward");
+      return;
+    }
+    videoReported_ = true;
+    serial = videoSerial_;
+  }
+  setVideoShow(true);
+  onMainThread([this, serial] { grantReward(serial); });
+}
+
+void SDKManager::cancelVideo() {
+  std::lock_guard<std::mutex> lock(videoMutex_);
+  ++videoSerial_;
+  videoOpen_ = false;
+  videoReported_ = false;
+  videoShow.store(false);
+}
+
+void SDKManager::openWindow(unsigned serial) {
+  {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    if (serial != videoSerial_ || !videoOpen_ || videoReported_) return;
+  }
+  eng::Director::getInstance()->getScheduler()->schedule([this, serial](float) { closeWindow(serial); }, this, 0, 0,
+                                                         kCloseReportSeconds, "videoCloseReport");
+}
+
+void SDKManager::closeWindow(unsigned serial) {
+  std::lock_guard<std::mutex> lock(videoMutex_);
+  if (serial != videoSerial_ || !videoOpen_ || videoReported_) return;
+  videoOpen_ = false;
+  eng::log("SDKManager: the video ended with no close report; no reward");
+}
+
+void SDKManager::grantReward(unsigned serial) {
+  {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    if (serial != videoSerial_ || !videoOpen_ || !videoReported_) return;  // superseded or cancelled
+    videoOpen_ = false;
+  }
+  eng::Director::getInstance()->getScheduler()->unschedule("videoCloseReport", this);
   VideoShowEnd();
   setVideoShow(false);
 }

@@ -1,6 +1,9 @@
 // The timed gift, the rewarded videos and the store, driven through the real game on the headless engine
 // with a pinned clock: taps on what the player sees, minutes of scene time, time away across a trip to the
 // background and across a restart, and the host's video reports arriving from threads of its own.
+#include <atomic>
+#include <chrono>
+#include <random>
 #include <thread>
 
 #include "engine/Host.h"
@@ -31,13 +34,13 @@ class Rewards : public dialogs_test::DialogTest {
  protected:
   void SetUp() override {
     DateUtils::getInstance()->setFixedTime(kNow);
-    SDKManager::getInstance()->setVideoShow(false);
+    SDKManager::getInstance()->cancelVideo();
     DialogTest::SetUp();
   }
   void TearDown() override {
     DialogTest::TearDown();
     DateUtils::getInstance()->setFixedTime(0);
-    SDKManager::getInstance()->setVideoShow(false);
+    SDKManager::getInstance()->cancelVideo();
     eng::host::clearMethods();
   }
 
@@ -239,17 +242,16 @@ TEST_F(Rewards, TheHostsVideoReportsFromAnotherThreadRunOnTheMainThread) {
     hostVideoClose();
   });
   host.join();
-  // Nothing of the game ran on the host's thread but the flag.
-  EXPECT_TRUE(SDKManager::getInstance()->getVideoShow());
+  // Nothing of the game ran on the host's thread.
   EXPECT_EQ(countOf("pauseBackgroundMusic"), pauses);
   EXPECT_FALSE(keys().hasKey("GIFTTIME"));
   app().step();
   EXPECT_EQ(countOf("pauseBackgroundMusic"), pauses + 1);
   EXPECT_EQ(keys().getIntegerForKey("GIFTTIME"), box->getCountdown());
-  // Without a video asked for, the flag waits for the next check.
+  // No video was asked for: the close report pays nothing, now or with the next video.
   app().advance(1.0f);
   EXPECT_EQ(one<bonus>(), nullptr);
-  EXPECT_TRUE(SDKManager::getInstance()->getVideoShow());
+  EXPECT_FALSE(SDKManager::getInstance()->getVideoShow());
 }
 
 TEST_F(Rewards, AVideoWatchedToTheEndInTheDesktopHostPaysOnceAndOneClosedEarlyPaysNothing) {
@@ -322,21 +324,76 @@ TEST_F(Rewards, OneRewardPerCheckAndTheBigRewardWhenItsCountdownRunsOut) {
   EXPECT_FALSE(SDKManager::getInstance()->getVideoShow());
   collect(one<bonus>());
 
-  // A report after the check waits for the check of the next video.
+  // A report that comes late, once the game runs again, still pays that video, once.
   tapStore("watch");
-  app().advance(0.5f);
-  hostVideoClose();
   app().advance(1.0f);
   EXPECT_EQ(one<bonus>(), nullptr);
-  tapStore("watch");
+  hostVideoClose();
   app().advance(0.5f);
-  ASSERT_NE(one<bonus>(), nullptr);
+  ASSERT_EQ(all<bonus>().size(), 1u);
   EXPECT_GE(one<bonus>()->getAmount(), 20);
   EXPECT_LE(one<bonus>()->getAmount(), 30);
   const int fresh = keys().getIntegerForKey("VIDEOBIGREWARDNUM");
   EXPECT_GE(fresh, 5);
   EXPECT_LE(fresh, 8);
-  EXPECT_EQ(store()->getCount(), 3);
+  collect(one<bonus>());
+  // A report long after its window, and a stray one before the next video, which is closed before its end:
+  // nothing is paid for either.
+  app().advance(10.0f);
+  hostVideoClose();
+  app().advance(0.5f);
+  EXPECT_EQ(one<bonus>(), nullptr);
+  tapStore("watch");
+  hostVideoShow();
+  app().advance(SDKManager::kCloseReportSeconds + 1.0f);
+  hostVideoClose();
+  app().advance(0.5f);
+  EXPECT_EQ(one<bonus>(), nullptr);
+  EXPECT_EQ(store()->getCount(), 3);  // the video closed early used none
+}
+
+// The host's video network reports from its own thread at any moment while frames run: every watched video is
+// paid exactly once, and the stray report that follows a video closed early pays nothing.
+TEST_F(Rewards, EveryWatchedVideoIsPaidExactlyOnceHoweverItsReportRacesTheFrames) {
+  numManager* economy = numManager::getInstance();
+  std::mt19937 rng(16);
+  constexpr int kVideos = 300;
+  int paid = 0;
+  long long expected = economy->getdiamon_num();
+  for (int i = 0; i < kVideos; ++i) {
+    SDKManager::getInstance()->showVideo();
+    const bool watched = i % 10 != 9;
+    const int delayMicros = std::uniform_int_distribution<int>(0, 3000)(rng);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+      hostVideoShow();
+      std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+      if (watched) {
+        hostVideoClose();
+        hostVideoClose();  // a network that reports twice
+      }
+      done = true;
+    });
+    // Frames run about eighty times faster than the wall clock: a report comes within a fraction of a second
+    // of scene time, sometimes before the first frame, sometimes many frames later.
+    while (!done) {
+      app().advance(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    host.join();
+    if (!watched) app().advance(SDKManager::kCloseReportSeconds + 0.5f);
+    app().advance(0.5f);
+    if (!watched) hostVideoClose();  // stray: its video was closed early
+    app().advance(0.5f);
+    std::vector<bonus*> rewards = all<bonus>();
+    ASSERT_EQ(rewards.size(), watched ? 1u : 0u) << "video " << i;
+    if (rewards.empty()) continue;
+    ++paid;
+    expected += rewards[0]->getAmount();
+    collect(rewards[0]);
+  }
+  EXPECT_EQ(paid, kVideos - kVideos / 10);
+  EXPECT_EQ(economy->getdiamon_num(), expected);
 }
 
 TEST_F(Rewards, WithNoVideoLeftTheWatchButtonOnlySoundsAndTheStoreShowsTheCountdown) {
