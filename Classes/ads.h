@@ -1,8 +1,10 @@
 #pragma once
-// The cross-promotion page at the foot of the home screen: a page view of our other games with page
-// dots. For now it shows the pages and follows a swipe with its dots; the automatic turning and the
-// store links are still to come.
+// The cross-promotion page at the foot of the home screen: a page view of four of our other games with
+// page dots. It opens on a page drawn at random and turns by itself every 10 s, wrapping from the last page
+// to the first; a page swiped to by hand becomes the current page and gets its full 10 s. Each page's
+// button reports its app and opens its store page.
 #include <cstdint>
+#include <string>
 
 #include "engine/Layer.h"
 
@@ -24,12 +26,22 @@ class ads : public eng::Layer {
   int getCurrentPage() const { return currentPage_; }
   // Shows the current page again after the host covered the game.
   void refresh();
+  // Opens a store page through the host.
+  static void gotoURL(const std::string& url);
+
+  static constexpr float kTurnSeconds = 10.0f;
+  static constexpr int kPages = 4;
 
  protected:
   ads();
 
  private:
+  void startTurning();  // (re)starts the 10 s wait before the next automatic turn
+  void turn();
+  void openApp(int i);  // i: 0..3
+
   int32_t currentPage_ = 0;
   eng::Sprite* points_[4] = {};
   eng::ui::PageView* page_ = nullptr;
+  bool autoTurning_ = false;  // the page turns by itself, not by a swipe
 };
