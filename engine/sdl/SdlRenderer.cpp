@@ -1,7 +1,5 @@
 #include "engine/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
+#include "engine/sdl/SdlPictures.h"
 
 namespace eng::sdl {
 
@@ -20,35 +19,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 SDL_Color toSdl(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-// The decoded pixels of an image, kept with its texture so that every renderer shares one decoding.
-struct DecodedImage : Texture::BackendData {
-  SDL_Surface* surface = nullptr;
-  ~DecodedImage() override { SDL_FreeSurface(surface); }
-};
-
-int decodeCount = 0;
-
 }  // namespace
-
-SDL_Surface* decodedPixels(Texture* texture) {
-  if (auto* kept = dynamic_cast<DecodedImage*>(texture->getBackendData())) return kept->surface;
-  const std::string& file = texture->path();  // textures are known by their full path
-  auto decoded = std::make_unique<DecodedImage>();
-  SDL_Surface* image = IMG_Load(file.c_str());
-  if (image == nullptr) {
-    log("SdlRenderer: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
-  } else {
-    decoded->surface = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(image);
-    ++decodeCount;
-  }
-  // A failure is kept too, so that a broken image is reported once and not decoded every frame.
-  SDL_Surface* result = decoded->surface;
-  texture->setBackendData(std::move(decoded));
-  return result;
-}
-
-int imagesDecoded() { return decodeCount; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -82,48 +53,6 @@ SDL_FPoint SdlRenderer::toPixels(const Affine& world, Vec2 local) const {
   return SDL_FPoint{p.x * scaleX_, pixelHeight_ - p.y * scaleY_};
 }
 
-namespace {
-
-// Half the size by averaging 2 x 2 blocks, weighted by alpha so that clear pixels lend no colour.
-SDL_Surface* halve(SDL_Surface* full) {
-  const int w = (full->w + 1) / 2, h = (full->h + 1) / 2;
-  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (half == nullptr) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(half->pixels) + y * half->pitch);
-    for (int x = 0; x < w; ++x) {
-      Uint32 a = 0, r = 0, g = 0, b = 0;
-      for (int dy = 0; dy < 2; ++dy) {
-        const int sy = std::min(2 * y + dy, full->h - 1);
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(full->pixels) + sy * full->pitch);
-        for (int dx = 0; dx < 2; ++dx) {
-          const Uint32 p = in[std::min(2 * x + dx, full->w - 1)];
-          const Uint32 pa = p >> 24;
-          a += pa;
-          r += ((p >> 16) & 0xff) * pa;
-          g += ((p >> 8) & 0xff) * pa;
-          b += (p & 0xff) * pa;
-        }
-      }
-      out[x] = a == 0 ? 0u : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
-    }
-  }
-  return half;
-}
-
-SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* image, const std::string& name) {
-  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, image);
-  if (made == nullptr) {
-    log("SdlRenderer: cannot make a texture of \"%s\": %s", name.c_str(), SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  return made;
-}
-
-}  // namespace
-
 SdlRenderer::Levels* SdlRenderer::textureFor(Texture* texture) {
   const auto key =
       std::make_pair(texture->path(), static_cast<long>(texture->pixelWidth()) * 65536L + texture->pixelHeight());
@@ -131,25 +60,17 @@ SdlRenderer::Levels* SdlRenderer::textureFor(Texture* texture) {
   if (found != textures_.end()) return found->second.full != nullptr ? &found->second : nullptr;
 
   Levels& levels = textures_[key];  // a failure is remembered, so it is reported once
-  SDL_Surface* image = decodedPixels(texture);
-  if (image == nullptr) return nullptr;
-  levels.full = upload(renderer_, image, texture->path());
-  levels.width = image->w;
-  levels.height = image->h;
-  return levels.full != nullptr ? &levels : nullptr;
+  levels.full = makePictureTexture(renderer_, texture, PictureCache::kFull, levels.width, levels.height);
+  if (levels.full == nullptr) return nullptr;
+  textureBytes_ += 4LL * levels.width * levels.height;
+  return &levels;
 }
 
 SDL_Texture* SdlRenderer::halfLevel(Texture* texture, Levels& levels) {
   if (!levels.halfTried) {
     levels.halfTried = true;
-    if (SDL_Surface* image = decodedPixels(texture)) {
-      if (SDL_Surface* half = halve(image)) {
-        levels.half = upload(renderer_, half, texture->path());
-        levels.halfWidth = half->w;
-        levels.halfHeight = half->h;
-        SDL_FreeSurface(half);
-      }
-    }
+    levels.half = makePictureTexture(renderer_, texture, PictureCache::kHalf, levels.halfWidth, levels.halfHeight);
+    if (levels.half != nullptr) textureBytes_ += 4LL * levels.halfWidth * levels.halfHeight;
   }
   return levels.half;
 }

@@ -18,11 +18,6 @@ class Texture;
 
 namespace eng::sdl {
 
-// The pixels of a texture's image, decoded on first use and kept with the texture; null when unreadable.
-SDL_Surface* decodedPixels(Texture* texture);
-// How many images have been decoded in this process (each once, whatever the number of renderers).
-int imagesDecoded();
-
 class SdlRenderer : public Renderer {
  public:
   // Does not own the SDL_Renderer; the textures it makes are destroyed with this object.
@@ -45,6 +40,8 @@ class SdlRenderer : public Renderer {
   void drawText(const TextRun& run, const Affine& world, Color4B color) override;
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // Bytes of picture this renderer holds in its textures (4 a pixel, full and half sizes), text aside.
+  long long textureBytes() const { return textureBytes_; }
 
  private:
   struct Levels {
@@ -64,6 +61,7 @@ class SdlRenderer : public Renderer {
   float pixelHeight_ = 0;
   // Keyed by the image's path and size: a texture object may be freed and another made at its address.
   std::map<std::pair<std::string, long>, Levels> textures_;
+  long long textureBytes_ = 0;
   SdlTextCache text_;  // after textures_: destroyed first
 };
 

@@ -148,6 +148,7 @@ int SdlRunLoop::run(const RunOptions& options) {
       quitRequested_ = true;
     }
     if ((causes_ & kMinimised) == 0) window_.endFrame();
+    if (frames == 1 && options.firstFramePresented) options.firstFramePresented();
     if (options.frames >= 0 && frames >= options.frames) quitRequested_ = true;
 
     if (!options.fixedStep) {

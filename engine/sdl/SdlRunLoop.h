@@ -32,7 +32,8 @@ struct RunOptions {
   long frames = -1;            // stop after this many frames (< 0: until the window closes)
   std::string screenshotFile;  // write the window's picture here once screenshotAfter of game time passed
   double screenshotAfter = 0;
-  bool fixedStep = false;  // frames of exactly the frame interval, as fast as they can be drawn
+  bool fixedStep = false;                     // frames of exactly the frame interval, as fast as they can be drawn
+  std::function<void()> firstFramePresented;  // called once, right after the game's first frame is shown
 };
 
 class SdlRunLoop {

@@ -44,11 +44,13 @@ bool parseSeconds(const std::string& text, double& out) {
 
 const char* desktopUsage() {
   return "usage: solitaire [--size WxH] [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N]\n"
+         "                 [--report-start]\n"
          "  --size WxH          window size in pixels (default 960x640; 540x960 looks like a phone)\n"
          "  --data-dir DIR      where the player's progress is kept\n"
          "  --screenshot FILE   write a PNG of the window once SECONDS of game time have passed, then quit\n"
          "  --after SECONDS     game time before the screenshot (default 0)\n"
-         "  --frames N          run N frames without a display, then quit\n";
+         "  --frames N          run N frames without a display, then quit\n"
+         "  --report-start      print when the first frame appeared and the memory used, then quit\n";
 }
 
 bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& options, std::string& error) {
@@ -56,6 +58,10 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--report-start") {
+      options.reportStart = true;
       continue;
     }
     const bool takesValue =

@@ -11,6 +11,7 @@ struct DesktopOptions {
   std::string screenshotFile;     // write a picture of the window and quit
   double screenshotAfter = 0;     // ... once this much game time has passed
   long frames = -1;               // headless demo run of this many frames
+  bool reportStart = false;       // print how long the first frame took to appear, then quit
   bool help = false;
 };
 

@@ -1,10 +1,12 @@
 // The desktop program: the game in an SDL2 window, with the desktop host playing the phone's activity.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlAudioPlayer.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPictures.h"
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #include "platform/bridges/DesktopHost.h"
@@ -21,6 +24,26 @@
 #include "platform/desktop/GameEntry.h"
 
 namespace {
+
+// Wall-clock nanoseconds, the clock a script that starts the program can read too.
+long long wallNanos() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+long long mainEntered = 0, windowReady = 0;
+
+// One line for scripts/first-frame: when main began, when the window existed, when the first frame of
+// the game was shown (wall-clock ns), the peak resident memory so far and the pictures held for drawing.
+void reportStart(eng::sdl::SdlWindow& window) {
+  const long long shown = wallNanos();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("start: main_ns=%lld window_ns=%lld first_frame_ns=%lld peak_rss_kb=%ld texture_bytes=%lld\n",
+              mainEntered, windowReady, shown, usage.ru_maxrss, window.renderer().textureBytes());
+  std::fflush(stdout);
+}
 
 void applyContextAttributes() {
   const eng::GLContextAttrs attrs = eng::Application::getGLContextAttrs();
@@ -55,6 +78,7 @@ int runGame(const desktop::DesktopOptions& options) {
   eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", options.width, options.height);
   if (window == nullptr) return 1;
   window->retain();  // the program keeps its window until the very end, past the director's reset
+  windowReady = wallNanos();
   eng::Director::getInstance()->setView(window);
   eng::sdl::installOffscreenRenderer();
   eng::AudioPlayer::setInstance(eng::SdlAudioPlayer::create());
@@ -84,6 +108,12 @@ int runGame(const desktop::DesktopOptions& options) {
       run.screenshotFile = options.screenshotFile;
       run.screenshotAfter = options.screenshotAfter;
       run.fixedStep = options.frames >= 0 || !options.screenshotFile.empty();
+      if (options.reportStart) {
+        run.firstFramePresented = [window, &loop] {
+          reportStart(*window);
+          loop.requestQuit();
+        };
+      }
       status = loop.run(run);
     } else {
       loop.shutdown();
@@ -99,6 +129,7 @@ int runGame(const desktop::DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mainEntered = wallNanos();
   desktop::DesktopOptions options;
   std::string error;
   if (!desktop::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -120,7 +151,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
+  // Pictures decoded once are kept converted in the user's cache, so that later starts skip the PNGs.
+  eng::sdl::usePictureCache(eng::PictureCache::defaultDirectory());
   const int status = runGame(options);
+  eng::sdl::usePictureCache("");  // lets the cache's writes finish
   IMG_Quit();
   SDL_Quit();
   return status;

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPictures.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace {

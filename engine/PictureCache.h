@@ -1,0 +1,101 @@
+#pragma once
+// Pictures already decoded and converted, kept LZ4-compressed in a cache directory so that a start
+// need not decode its PNG files again. The PNG stays the source: an entry names the size and checksum
+// of the file it was made from and is used only for that very file; a stale, truncated or damaged
+// entry is reported, removed and made anew from the PNG. Each entry holds two levels, the picture and
+// its copy at half the size, compressed in bands of rows so that a reader needs one band of memory.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+// 32-bit pixels (the drawing backend's format), row after row with no padding.
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// Half the size, each pixel the average of a 2 x 2 block weighted by alpha so that clear pixels lend
+// no colour; pixels are ARGB (alpha in the top byte). An odd last row or column is repeated.
+PixelImage halvePixels(const PixelImage& full);
+
+// A fast 64-bit checksum for telling files apart and finding damage; not for security.
+uint64_t checksum64(const void* data, size_t size);
+
+class PictureCache {
+ public:
+  enum Level { kFull = 0, kHalf = 1 };
+  static constexpr int kLevels = 2;
+  static constexpr int kBandRows = 128;
+
+  // The cache's place when the player has not chosen one: $SOLITAIRE_CACHE_DIR, else
+  // $XDG_CACHE_HOME/solitaire/pictures, else $HOME/.cache/solitaire/pictures; "" when none is set.
+  static std::string defaultDirectory();
+
+  explicit PictureCache(std::string directory);
+  ~PictureCache();  // waits for the writes in flight
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  const std::string& directory() const { return directory_; }
+  // Where the entry made from sourceFile (a full path) lives.
+  std::string entryPath(const std::string& sourceFile) const;
+
+  // One entry, read whole and checked band by band when opened.
+  class Entry {
+   public:
+    int width(Level level) const { return sizes_[level].width; }
+    int height(Level level) const { return sizes_[level].height; }
+    // Hands the level's pixels over band by band, top row first: (first row, rows, pixels of those
+    // rows). False when a band does not decompress to its size (then some bands may have been seen).
+    bool read(Level level, const std::function<void(int firstRow, int rows, const uint32_t* pixels)>& band) const;
+    // The whole level in one image; false as read.
+    bool readAll(Level level, PixelImage& out) const;
+
+   private:
+    friend class PictureCache;
+    struct Band {
+      size_t offset = 0, size = 0;
+    };
+    struct LevelSize {
+      int width = 0, height = 0;
+    };
+    std::vector<char> bytes_;
+    LevelSize sizes_[kLevels];
+    std::vector<Band> bands_[kLevels];
+  };
+
+  // Opens the entry made from sourceFile. False when there is none, or when it was made from another
+  // version of the file or is damaged: those are logged and removed, so that the next store makes it anew.
+  bool open(const std::string& sourceFile, Entry& entry);
+
+  // Writes the entry for sourceFile from its two levels (to a temporary file, then renamed into place,
+  // so that a reader never sees half an entry). False with a log line when it cannot be written.
+  bool store(const std::string& sourceFile, const PixelImage& full, const PixelImage& half);
+  // The same on a thread of its own, so that the first start does not wait for it; the images are
+  // shared with the caller, who must not change them.
+  void storeLater(const std::string& sourceFile, std::shared_ptr<const PixelImage> full,
+                  std::shared_ptr<const PixelImage> half);
+  void waitForWrites();
+
+ private:
+  // The size and checksum of a source file, remembered while its size and time stay the same.
+  bool sourceSignature(const std::string& sourceFile, uint64_t& size, uint64_t& checksum);
+  void discard(const std::string& path, const std::string& sourceFile, const char* why);
+
+  std::string directory_;
+  std::mutex mutex_;  // guards writers_ and signatures_
+  std::vector<std::thread> writers_;
+  struct Signature {
+    int64_t modified = 0;
+    uint64_t size = 0, checksum = 0;
+  };
+  std::vector<std::pair<std::string, Signature>> signatures_;
+};
+
+}  // namespace eng

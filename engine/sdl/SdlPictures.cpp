@@ -1,0 +1,141 @@
+#include "engine/sdl/SdlPictures.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// A picture decoded from its PNG, kept with its texture; a failure is kept too, so that a broken image
+// is reported once and not decoded every frame.
+struct DecodedPicture : Texture::BackendData {
+  bool failed = false;
+  std::shared_ptr<PixelImage> levels[PictureCache::kLevels];
+};
+
+int decodeCount = 0;
+
+std::unique_ptr<PictureCache>& cacheSlot() {
+  static std::unique_ptr<PictureCache> cache;
+  return cache;
+}
+
+bool decodePng(const std::string& file, PixelImage& out) {
+  SDL_Surface* image = IMG_Load(file.c_str());
+  if (image == nullptr) {
+    log("SdlPictures: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
+    return false;
+  }
+  out.width = image->w;
+  out.height = image->h;
+  out.pixels.resize(static_cast<size_t>(image->w) * static_cast<size_t>(image->h));
+  int converted = -1;
+  if (SDL_ISPIXELFORMAT_INDEXED(image->format->format)) {
+    // Palettes need a surface conversion; straight pixels are converted in one pass.
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+                    static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
+                    static_cast<size_t>(argb->w) * 4);
+      }
+      SDL_FreeSurface(argb);
+      converted = 0;
+    }
+  } else {
+    converted = SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), image->w * 4);
+  }
+  SDL_FreeSurface(image);
+  if (converted != 0) {
+    log("SdlPictures: cannot convert \"%s\": %s", file.c_str(), SDL_GetError());
+    return false;
+  }
+  ++decodeCount;
+  return true;
+}
+
+SDL_Texture* emptyTexture(SDL_Renderer* renderer, int width, int height, const std::string& name) {
+  SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (made == nullptr) {
+    log("SdlPictures: cannot make a texture of \"%s\": %s", name.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
+// The texture from the cache's entry, band by band; null when the cache has no sound entry.
+SDL_Texture* fromCache(SDL_Renderer* renderer, const std::string& file, PictureCache::Level level, int& width,
+                       int& height) {
+  PictureCache* cache = pictureCache();
+  PictureCache::Entry entry;
+  if (cache == nullptr || !cache->open(file, entry)) return nullptr;
+  width = entry.width(level);
+  height = entry.height(level);
+  SDL_Texture* made = emptyTexture(renderer, width, height, file);
+  if (made == nullptr) return nullptr;
+  bool uploaded = true;
+  const bool whole = entry.read(level, [&](int first, int rows, const uint32_t* pixels) {
+    const SDL_Rect band{0, first, width, rows};
+    if (SDL_UpdateTexture(made, &band, pixels, width * 4) != 0) uploaded = false;
+  });
+  if (whole && uploaded) return made;
+  log("SdlPictures: the cached picture of \"%s\" could not be read; decoding the PNG", file.c_str());
+  SDL_DestroyTexture(made);
+  return nullptr;
+}
+
+}  // namespace
+
+void usePictureCache(const std::string& directory) {
+  cacheSlot().reset();
+  if (!directory.empty()) cacheSlot() = std::make_unique<PictureCache>(directory);
+}
+
+PictureCache* pictureCache() { return cacheSlot().get(); }
+
+int imagesDecoded() { return decodeCount; }
+
+SDL_Texture* makePictureTexture(SDL_Renderer* renderer, Texture* texture, PictureCache::Level level, int& width,
+                                int& height) {
+  const std::string& file = texture->path();  // textures are known by their full path
+  auto* kept = dynamic_cast<DecodedPicture*>(texture->getBackendData());
+  if (kept == nullptr) {
+    if (SDL_Texture* cached = fromCache(renderer, file, level, width, height)) return cached;
+    auto decoded = std::make_unique<DecodedPicture>();
+    auto full = std::make_shared<PixelImage>();
+    if (decodePng(file, *full)) {
+      decoded->levels[PictureCache::kFull] = full;
+      if (PictureCache* cache = pictureCache()) {
+        // The next start reads both levels from the cache; this one keeps them until its texture goes.
+        decoded->levels[PictureCache::kHalf] = std::make_shared<PixelImage>(halvePixels(*full));
+        cache->storeLater(file, full, decoded->levels[PictureCache::kHalf]);
+      }
+    } else {
+      decoded->failed = true;
+    }
+    kept = decoded.get();
+    texture->setBackendData(std::move(decoded));
+  }
+  if (kept->failed) return nullptr;
+  std::shared_ptr<PixelImage>& pixels = kept->levels[level];
+  if (!pixels) pixels = std::make_shared<PixelImage>(halvePixels(*kept->levels[PictureCache::kFull]));
+  width = pixels->width;
+  height = pixels->height;
+  SDL_Texture* made = emptyTexture(renderer, width, height, file);
+  if (made != nullptr && SDL_UpdateTexture(made, nullptr, pixels->pixels.data(), width * 4) != 0) {
+    log("SdlPictures: cannot fill the texture of \"%s\": %s", file.c_str(), SDL_GetError());
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  return made;
+}
+
+}  // namespace eng::sdl
