@@ -150,6 +150,8 @@ TestEnvironment::TestEnvironment() {
   }
   // Also in the environment, for anything that reads it directly (a child process).
   setenv("SOLITAIRE_DATA_DIR", writableDir.c_str(), 1);
+  // A program a test starts keeps its picture cache in here too, never in the user's cache.
+  setenv("SOLITAIRE_CACHE_DIR", (writableDir + "cache").c_str(), 1);
   FileUtils::getInstance()->setWritablePath(writableDir);
   resourceRoot = FileUtils::getInstance()->getResourceRoot();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "SdlTestSupport.h"
 #include "engine/Label.h"
@@ -194,3 +195,89 @@ TEST(OffscreenRender, LabelIsDrawnInsideItsBoxWithItsOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheet of the known scene with red and blue swapped: another version of the same PNG.
+void swapRedAndBlue(const std::string& file) {
+  SDL_Surface* sheet = sdltest::loadPicture(file);
+  ASSERT_NE(sheet, nullptr);
+  for (int y = 0; y < sheet->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(sheet->pixels) + y * sheet->pitch);
+    for (int x = 0; x < sheet->w; ++x)
+      row[x] = (row[x] & 0xff00ff00u) | ((row[x] >> 16) & 0xffu) | ((row[x] & 0xffu) << 16);
+  }
+  IMG_SavePNG(sheet, file.c_str());
+  SDL_FreeSurface(sheet);
+}
+
+// Renders the known scene as a new process would (no texture, no renderer yet) and returns the picture.
+SDL_Surface* renderAfresh(const std::string& dir, bool staleSheet) {
+  eng::sdl::releaseOffscreenCanvas();
+  sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
+  eng::HeadlessApp app(game, 852, 1136);
+  app.step();
+  if (staleSheet) swapRedAndBlue(dir + "sheet.png");
+  const std::string file = dir + "fresh.png";
+  if (!app.renderPng(file)) return nullptr;
+  eng::sdl::releaseOffscreenCanvas();
+  return sdltest::loadPicture(file);
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    if (SDL_memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                   static_cast<size_t>(a->w) * 4) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// With the cache on, a start after the first reads the sheet (both sizes) from the cache and draws the
+// very same picture; a damaged entry and a changed PNG are decoded from the PNG again, never shown wrong.
+TEST(OffscreenRender, CachedPicturesMatchThePngAndDamageOrChangeFallsBackToIt) {
+  eng::TestEnvironment env;
+  const std::string dir = env.writableDir;
+  eng::sdl::usePictureCache(dir + "cache");
+  const std::string entry = eng::sdl::pictureCache()->entryPath(dir + "sheet.png");
+
+  int decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* first = renderAfresh(dir, false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 1);
+  eng::sdl::pictureCache()->waitForWrites();
+  ASSERT_TRUE(std::filesystem::exists(entry));
+
+  decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* cached = renderAfresh(dir, false);
+  ASSERT_NE(cached, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 0) << "read from the cache";
+  EXPECT_TRUE(samePixels(first, cached));
+  SDL_FreeSurface(cached);
+
+  std::filesystem::resize_file(entry, std::filesystem::file_size(entry) / 2);
+  decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* repaired = renderAfresh(dir, false);
+  ASSERT_NE(repaired, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 1) << "a cut entry is not read";
+  EXPECT_TRUE(samePixels(first, repaired));
+  SDL_FreeSurface(repaired);
+  eng::sdl::pictureCache()->waitForWrites();
+  eng::PictureCache::Entry remade;
+  EXPECT_TRUE(eng::sdl::pictureCache()->open(dir + "sheet.png", remade)) << "and is made anew";
+
+  decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* changed = renderAfresh(dir, true);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 1);
+  // The new colours, at full size and from the half-size copy alike.
+  EXPECT_TRUE(near(sdltest::pixelAt(changed, 236, 416), {0, 0, 255}, 6));
+  EXPECT_TRUE(near(sdltest::pixelAt(changed, 198, 1000), {0, 0, 255}, 6));
+  EXPECT_TRUE(near(sdltest::pixelAt(changed, 202, 1000), {255, 0, 0}, 6));
+  SDL_FreeSurface(changed);
+  SDL_FreeSurface(first);
+  eng::sdl::usePictureCache("");
+}
