@@ -13,8 +13,9 @@ namespace {
 using Key = std::tuple<std::string, std::string, std::string>;
 
 struct Registry {
-  std::mutex mutex;  // the desktop host may register from its own thread
-  std::map<Key, std::shared_ptr<const Method>> methods;
+  std::mutex mutex;                                      // the desktop host may register from its own thread
+  std::map<Key, std::shared_ptr<const Method>> methods;  // a null entry: the resolver has none
+  std::shared_ptr<const Resolver> resolver;
 };
 
 Registry& registry() {
@@ -39,12 +40,24 @@ bool getStaticMethodInfo(MethodInfo& info, const char* classPath, const char* me
   info.classPath = classPath;
   info.method = method;
   info.signature = signature;
+  const Key key(classPath, method, signature);
   Registry& r = registry();
+  std::shared_ptr<const Resolver> resolver;
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.methods.find(key);
+    if (it != r.methods.end()) {
+      info.handle = it->second;
+      return info.handle != nullptr;
+    }
+    resolver = r.resolver;
+  }
+  if (!resolver) return false;
+  // Outside the lock: the resolver may call into the host, which may call back into the game.
+  std::shared_ptr<const Method> found = (*resolver)(info.classPath, info.method, info.signature);
   std::lock_guard<std::mutex> lock(r.mutex);
-  auto it = r.methods.find(Key(classPath, method, signature));
-  if (it == r.methods.end()) return false;
-  info.handle = it->second;
-  return true;
+  info.handle = r.methods.emplace(key, std::move(found)).first->second;  // a lookup that raced in first wins
+  return info.handle != nullptr;
 }
 
 void callStaticVoidMethod(const MethodInfo& info) { call(info, nullptr); }
@@ -56,6 +69,13 @@ void registerMethod(const std::string& classPath, const std::string& method, con
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.methods[Key(classPath, method, signature)] = std::make_shared<const Method>(std::move(fn));
+}
+
+void setResolver(Resolver resolver) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.resolver = resolver ? std::make_shared<const Resolver>(std::move(resolver)) : nullptr;
+  r.methods.clear();  // what the old resolver found or missed no longer holds
 }
 
 void clearMethods() {

@@ -45,3 +45,31 @@ TEST(Host, RegisteredMethodsAreFoundAndCalledOthersAreNot) {
   host::clearMethods();
   EXPECT_FALSE(host::getStaticMethodInfo(info, "org/game/AppActivity", "removeImgView", "()V"));
 }
+
+TEST(Host, AResolverIsAskedOncePerMethodAndRegisteredMethodsComeFirst) {
+  host::clearMethods();
+  std::vector<std::string> asked;
+  int called = 0;
+  host::setResolver([&](const std::string& cls, const std::string& method, const std::string&) {
+    asked.push_back(cls + "." + method);
+    return method == "showUnity" ? std::make_shared<const host::Method>([&](const std::string*) { ++called; })
+                                 : nullptr;
+  });
+  host::registerMethod("org/game/AppActivity", "removeImgView", "()V", [](const std::string*) {});
+  host::MethodInfo info;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(host::getStaticMethodInfo(info, "org/game/AppActivity", "showUnity", "()V"));
+    host::callStaticVoidMethod(info);
+    EXPECT_FALSE(host::getStaticMethodInfo(info, "org/game/AppActivity", "noSuchMethod", "()V"));
+    EXPECT_TRUE(host::getStaticMethodInfo(info, "org/game/AppActivity", "removeImgView", "()V"));
+  }
+  EXPECT_EQ(called, 3);
+  EXPECT_EQ(asked, (std::vector<std::string>{"org/game/AppActivity.showUnity", "org/game/AppActivity.noSuchMethod"}));
+
+  // A cleared registry asks again; without a resolver nothing is found.
+  host::clearMethods();
+  EXPECT_TRUE(host::getStaticMethodInfo(info, "org/game/AppActivity", "showUnity", "()V"));
+  EXPECT_EQ(asked.size(), 3u);
+  host::setResolver(nullptr);
+  EXPECT_FALSE(host::getStaticMethodInfo(info, "org/game/AppActivity", "showUnity", "()V"));
+}
