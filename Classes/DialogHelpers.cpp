@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
@@ -35,7 +36,14 @@ bool onClick(eng::Node* root, const char* name, const char* who, std::function<v
 
 void closeDialog(eng::Node* dialog) {
   AudioEngine::getInstance()->button_close();
+  dismiss(dialog);
+}
+
+void dismiss(eng::Node* dialog) {
+  holdTapsBeneath();
   dialog->removeFromParentAndCleanup(true);
 }
+
+void holdTapsBeneath() { eng::Director::getInstance()->getTouchDispatcher()->holdNewTouches(kCloseHoldSeconds); }
 
 }  // namespace dialogs

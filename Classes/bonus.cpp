@@ -9,6 +9,7 @@
 
 #include "AudioEngine.h"
 #include "PopIn.h"
+#include "DialogHelpers.h"
 #include "numManager.h"
 
 bonus* bonus::create(bonusType type, int amount) {
@@ -68,7 +69,7 @@ bool bonus::init(bonusType type, int amount) {
       } else {
         numManager::getInstance()->addCoin(amount_);
       }
-      removeFromParent();
+      dialogs::dismiss(this);
     });
   } else {
     eng::log("bonus: the panel has no \"collect\" button");

@@ -51,7 +51,7 @@ void exit::yes() {
   if (parent != nullptr) {
     if (win* dialog = win::create(economy->getWininfo())) parent->addChild(dialog, kWinZ);
   }
-  removeFromParentAndCleanup(true);
+  dialogs::dismiss(this);
 }
 
 void exit::no() {
@@ -60,7 +60,7 @@ void exit::no() {
     restartDaily();
     return;
   }
-  removeFromParentAndCleanup(true);
+  dialogs::dismiss(this);
 }
 
 void exit::leaveDaily() {
@@ -68,6 +68,7 @@ void exit::leaveDaily() {
   wininfo nothing;
   nothing.mode = GameMode_Daily;
   if (eng::Scene* home = Start::createScene(nothing)) {
+    dialogs::holdTapsBeneath();
     eng::Director::getInstance()->replaceScene(home);
   } else {
     eng::log("exit: the home screen could not be built; staying in the challenge");
@@ -77,6 +78,7 @@ void exit::leaveDaily() {
 
 void exit::restartDaily() {
   if (eng::Scene* again = restart::createScene()) {
+    dialogs::holdTapsBeneath();
     eng::Director::getInstance()->replaceScene(again);
   } else {
     eng::log("exit: the restart could not be built; the challenge goes on");

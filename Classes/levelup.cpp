@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 
 #include "PopIn.h"
+#include "DialogHelpers.h"
 #include "numManager.h"
 
 levelup* levelup::create(int coins, int diamonds) {
@@ -40,7 +41,7 @@ bool levelup::init(int coins, int diamonds) {
       collected_ = true;
       numManager::getInstance()->addCoin(coins_);
       numManager::getInstance()->addDiamon(diamonds_, false);
-      removeFromParent();
+      dialogs::dismiss(this);
     });
   } else {
     eng::log("levelup: the panel has no \"collect\" button");

@@ -8,6 +8,7 @@
 #include "AudioEngine.h"
 #include "InfoHelper.h"
 #include "PopIn.h"
+#include "DialogHelpers.h"
 #include "numManager.h"
 
 paycoin* paycoin::create(int coins) {
@@ -47,7 +48,7 @@ bool paycoin::init(int coins) {
         AudioEngine::getInstance()->button_ok();
         numManager::getInstance()->addCoin(coins);
         InfoHelper::getInstance()->ShopBuy(ShopBuyType::coin, coins);
-        removeFromParent();
+        dialogs::dismiss(this);
       });
     }
   } else if (ok != nullptr) {
@@ -55,7 +56,7 @@ bool paycoin::init(int coins) {
       if (done_) return;
       done_ = true;
       AudioEngine::getInstance()->button_close();
-      removeFromParent();
+      dialogs::dismiss(this);
     });
   }
   if (ok == nullptr) eng::log("paycoin: the panel has no \"ok\" button");

@@ -13,6 +13,7 @@
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Store.h"
+#include "DialogHelpers.h"
 #include "numManager.h"
 
 prop_purchase* prop_purchase::create(prop_purchase_type type) {
@@ -135,5 +136,5 @@ void prop_purchase::buy() {
 }
 
 void prop_purchase::close() {
-  if (getParent() != nullptr) removeFromParent();
+  if (getParent() != nullptr) dialogs::dismiss(this);
 }

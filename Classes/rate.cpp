@@ -68,7 +68,7 @@ bool rate::init() {
     collected_ = true;
     AudioEngine::getInstance()->button_ok();
     retain();  // the reward is paid after the dialog has left the scene
-    removeFromParentAndCleanup(true);
+    dialogs::dismiss(this);
     numManager::getInstance()->addDiamon(kRewardDiamonds, false);
     release();
   });

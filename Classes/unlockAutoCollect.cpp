@@ -43,7 +43,7 @@ bool unlockAutoCollect::init() {
     AudioEngine::getInstance()->button_ok();
     Command::getInstance()->setisautoFoundation(true);
     DataManager::getInstance()->setisAutoCollect(true);
-    removeFromParentAndCleanup(true);
+    dialogs::dismiss(this);
   });
   dialogs::onClick(frame, "no", "unlockAutoCollect", [this] { close(); });
 

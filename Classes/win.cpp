@@ -14,6 +14,7 @@
 #include "DataManager.h"
 #include "InfoHelper.h"
 #include "PopIn.h"
+#include "DialogHelpers.h"
 #include "Start.h"
 
 namespace {
@@ -138,5 +139,6 @@ void win::collect(bool withSound) {
   if (collected_) return;
   collected_ = true;
   if (withSound) AudioEngine::getInstance()->button_ok();
+  dialogs::holdTapsBeneath();  // the new home screen's buttons lie where the dialog was
   if (eng::Scene* home = Start::createScene(info_)) eng::Director::getInstance()->replaceScene(home);
 }

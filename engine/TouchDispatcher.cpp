@@ -60,9 +60,19 @@ std::vector<TouchListener*> TouchDispatcher::listenersInPriorityOrder() const {
   return result;
 }
 
+void TouchDispatcher::holdNewTouches(float seconds) {
+  heldUntil_ = std::max(heldUntil_, Director::getInstance()->getTotalTime() + seconds);
+}
+
+bool TouchDispatcher::isHoldingNewTouches() const { return Director::getInstance()->getTotalTime() < heldUntil_; }
+
 void TouchDispatcher::touchesBegan(int id, Vec2 location) {
   if (!enabled_) {
     log("TouchDispatcher: touch %d at (%.0f, %.0f) dropped while touches are disabled", id, location.x, location.y);
+    return;
+  }
+  if (isHoldingNewTouches()) {
+    log("TouchDispatcher: touch %d at (%.0f, %.0f) dropped while something closes", id, location.x, location.y);
     return;
   }
   // A second press with the same id means the end of the first one was lost.

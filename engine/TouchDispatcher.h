@@ -23,6 +23,10 @@ class TouchDispatcher {
   // Disabling drops new touches and cancels the ones already claimed.
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
+  // Drops the touches that begin within the next `seconds` of game time (while something closes, a second
+  // tap must not reach what lay beneath it). Touches already in progress go on; a longer hold wins.
+  void holdNewTouches(float seconds);
+  bool isHoldingNewTouches() const;
 
   void touchesBegan(int id, Vec2 location);
   void touchesMoved(int id, Vec2 location);
@@ -55,6 +59,7 @@ class TouchDispatcher {
   std::vector<TouchListener*> listenersInPriorityOrder() const;
 
   bool enabled_ = true;
+  double heldUntil_ = -1;                  // game time until which new touches are dropped
   std::vector<TouchListener*> listeners_;  // each holds a reference
   std::map<int, std::shared_ptr<ActiveTouch>> active_;
 };

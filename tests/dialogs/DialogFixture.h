@@ -90,6 +90,7 @@ class DialogTest : public e2e::GameTest {
 
   // The dimmed backdrop is covered by the panel in its middle: a tap near the corner reaches it.
   void tapBackdrop() {
+    waitUntilTapsAreTaken();
     app().tap({8, 8});
     app().step();
   }

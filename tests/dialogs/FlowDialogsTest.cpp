@@ -82,6 +82,7 @@ TEST_F(LeaveGame, KeepPlayingCloseAndTheBackdropCostNothingAndPlayGoesOn) {
   }
   // The table still answers: a tap on the stock draws.
   const size_t drawn = Command::getInstance()->getHand()->getVector()->size();
+  waitUntilTapsAreTaken();
   e2e::TablePlayer(app()).perform(e2e::Move{e2e::Move::Draw});
   EXPECT_GT(Command::getInstance()->getHand()->getVector()->size(), drawn);
 }

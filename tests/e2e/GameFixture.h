@@ -13,6 +13,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -87,8 +88,16 @@ class GameTest : public ::testing::Test {
     return nullptr;
   }
 
+  // A player's next tap lands once the screen takes taps again: a dialog that has just closed holds new
+  // taps for a moment, so that the rest of a double tap does not reach what lay beneath it.
+  void waitUntilTapsAreTaken() {
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    for (int i = 0; i < 120 && touches->isHoldingNewTouches(); ++i) headless_->step();
+  }
+
   // Taps the middle of a visible node, as a finger would.
   void tapNode(const std::string& path) {
+    waitUntilTapsAreTaken();
     eng::Node* node = find(path);
     ASSERT_NE(node, nullptr) << path;
     const eng::Size size = node->getContentSize();

@@ -95,6 +95,7 @@ TEST_F(HomeScreen, StakeTurnsGreyWhenTheCoinsDoNotCoverItAndPlayThenOpensTheStor
   eng::Node* play = find("play");
   ASSERT_NE(play, nullptr);
   const eng::Vec2 at = play->convertToWorldSpace({play->getContentSize().width / 2, play->getContentSize().height / 2});
+  waitUntilTapsAreTaken();  // the store has just closed
   app().tap(at);
   app().tap(at);
   app().step();

@@ -102,6 +102,7 @@ TEST_F(PropsTest, DailyUndoIsPricedAtTenAndFreeCardAndShuffleSellFromTheFirstTou
     app().tap(eng::Vec2{20, 20});  // the backdrop around the panel closes it, for nothing
     advance(0.1f);
     EXPECT_EQ(openDialog(), nullptr);
+    advance(0.3f);  // taps are held while it closes
   }
   EXPECT_EQ(economy()->getdiamon_num(), 100);
   EXPECT_EQ(played("button_close.mp3"), 2);

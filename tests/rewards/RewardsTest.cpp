@@ -49,6 +49,7 @@ class Rewards : public dialogs_test::DialogTest {
   Store* store() const { return Command::getInstance()->getStore(); }
 
   void tapOn(eng::Node* node) {
+    waitUntilTapsAreTaken();
     ASSERT_NE(node, nullptr);
     const eng::Size size = node->getContentSize();
     app().tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
