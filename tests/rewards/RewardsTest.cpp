@@ -2,7 +2,6 @@
 // with a pinned clock: taps on what the player sees, minutes of scene time, time away across a trip to the
 // background and across a restart, and the host's video reports arriving from threads of its own.
 #include <atomic>
-#include <chrono>
 #include <random>
 #include <thread>
 
@@ -364,22 +363,27 @@ TEST_F(Rewards, EveryWatchedVideoIsPaidExactlyOnceHoweverItsReportRacesTheFrames
   for (int i = 0; i < kVideos; ++i) {
     SDKManager::getInstance()->showVideo();
     const bool watched = i % 10 != 9;
-    const int delayMicros = std::uniform_int_distribution<int>(0, 3000)(rng);
+    // The report comes on the host's thread once the frames have reached a random point up to half a second
+    // of scene time on, and the frames go on meanwhile (up to a second more, however slow that thread is).
+    const int reportFrame = std::uniform_int_distribution<int>(0, 30)(rng);
+    std::atomic<int> frame{0};
     std::atomic<bool> done{false};
     std::thread host([&] {
       hostVideoShow();
-      std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+      while (frame.load() < reportFrame) std::this_thread::yield();
       if (watched) {
         hostVideoClose();
         hostVideoClose();  // a network that reports twice
       }
       done = true;
     });
-    // Frames run about eighty times faster than the wall clock: a report comes within a fraction of a second
-    // of scene time, sometimes before the first frame, sometimes many frames later.
     while (!done) {
-      app().advance(1.0f / 60);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if (frame.load() < reportFrame + 60) {
+        app().advance(1.0f / 60);
+        ++frame;
+      } else {
+        std::this_thread::yield();
+      }
     }
     host.join();
     if (!watched) app().advance(SDKManager::kCloseReportSeconds + 0.5f);
