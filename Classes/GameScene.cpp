@@ -160,10 +160,7 @@ void GameScene::initUI() {
     });
   }
   if (auto* leave = findIn<eng::ui::Widget>(uiRoot_, "exit")) {
-    leave->addClickEventListener([this, sound](eng::Ref*) {
-      sound->button_ok();
-      if (auto* dialog = exit::create()) uiRoot_->addChild(dialog, kDialogZ);
-    });
+    leave->addClickEventListener([this](eng::Ref*) { openExitDialog(); });
   }
   if (auto* collect = findIn<eng::ui::Widget>(uiRoot_, "Collect")) {
     collect->setLocalZOrder(kCollectZ);
@@ -189,6 +186,12 @@ void GameScene::initUI() {
     }
   }
   solved_ = findIn<eng::Node>(uiRoot_, "solved");
+}
+
+void GameScene::openExitDialog() {
+  if (uiRoot_ == nullptr) return;
+  AudioEngine::getInstance()->button_ok();
+  if (auto* dialog = exit::create()) uiRoot_->addChild(dialog, kDialogZ);
 }
 
 void GameScene::onCollect() {

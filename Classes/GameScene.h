@@ -36,6 +36,8 @@ class GameScene : public eng::Layer {
   virtual void changeHandMode();
   // What the collect button does when pressed.
   void onCollect();
+  // What the leave button does: the leave-game dialog over the table (also the back key's answer at the table).
+  void openExitDialog();
 
   // Creates the thirteen piles at these anchors (order of kPileNodes) and hands them to the controller.
   static void createPiles(const eng::Vec2 anchors[kPiles]);

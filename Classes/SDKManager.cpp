@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 
 #include "AudioEngine.h"
+#include "BackKey.h"
 #include "Command.h"
 #include "DataManager.h"
 #include "InfoHelper.h"
@@ -49,6 +50,12 @@ JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_saveData(JNIEnv*,
   onMainThread([] { Command::getInstance()->saveData(); });
 }
 
+// The back key, asked on the engine's thread before the host acts on it itself: true when the game used it
+// (a dialog closed, the leave-game dialog opened), false to leave it to the host.
+JNIEXPORT jboolean JNICALL Java_com_solitaire_klondike_AppActivity_backKey(JNIEnv*, jclass) {
+  return BackKey::handle() ? JNI_TRUE : JNI_FALSE;
+}
+
 }  // extern "C"
 
 SDKManager* SDKManager::getInstance() {
@@ -63,6 +70,7 @@ void SDKManager::initADS() {
   callbacks.VideoShow = [] { Java_com_solitaire_klondike_AppActivity_VideoShow(nullptr, nullptr); };
   callbacks.VideoClose = [] { Java_com_solitaire_klondike_AppActivity_VideoClose(nullptr, nullptr); };
   callbacks.saveData = [] { Java_com_solitaire_klondike_AppActivity_saveData(nullptr, nullptr); };
+  callbacks.backKey = [] { return Java_com_solitaire_klondike_AppActivity_backKey(nullptr, nullptr) == JNI_TRUE; };
   desktop::setGameCallbacks(std::move(callbacks));
 #endif
   loadVideo();

@@ -63,4 +63,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoShow(JNIEnv* env, jclass clazz);
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_VideoClose(JNIEnv* env, jclass clazz);
 JNIEXPORT void JNICALL Java_com_solitaire_klondike_AppActivity_saveData(JNIEnv* env, jclass clazz);
+// Unlike the three above, entered on the engine's thread (the host queues it there), as it answers at once:
+// true when the game used the back key (a dialog closed, the leave-game dialog opened).
+JNIEXPORT jboolean JNICALL Java_com_solitaire_klondike_AppActivity_backKey(JNIEnv* env, jclass clazz);
 }

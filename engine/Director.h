@@ -22,6 +22,8 @@ class Director {
   // Takes effect at the end of the frame; the old scene gets onExit and cleanup and is destroyed.
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return running_; }
+  // A scene handed to replaceScene that has not yet taken over.
+  bool hasPendingScene() const { return next_ != nullptr; }
 
   // Fixed height: the visible height is the design height, the width follows the frame's shape.
   void setDesignResolution(float width, float height);

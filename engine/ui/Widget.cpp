@@ -1,10 +1,14 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Panel.h"
 
 namespace eng::ui {
 
@@ -66,10 +70,12 @@ void Widget::setBright(bool bright) {
   onStateChanged();
 }
 
-bool Widget::hitTest(Vec2 world) const {
+Rect Widget::getTouchArea() const {
   const Size size = getContentSize();
-  return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(world));
+  return Rect(0, 0, size.width, size.height);
 }
+
+bool Widget::hitTest(Vec2 world) const { return getTouchArea().containsPoint(convertToNodeSpace(world)); }
 
 PageView* Widget::enclosingPageView() const {
   for (Node* n = getParent(); n; n = n->getParent()) {
@@ -93,6 +99,10 @@ void Widget::fireClick() {
   ClickCallback cb = clickCallback_;
   cb(this);
   release();
+}
+
+void Widget::performClick() {
+  if (enabled_ && touchEnabled_) fireClick();
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
@@ -162,6 +172,62 @@ Node* findWidget(Node* root, const std::string& name) {
   if (!root) return nullptr;
   if (root->getName() == name) return root;
   return root->findChild(name);
+}
+
+namespace {
+
+bool drawsPicture(const Node* node) {
+  if (auto* sprite = dynamic_cast<const Sprite*>(node)) return sprite->getSpriteFrame() != nullptr;
+  if (auto* panel = dynamic_cast<const Panel*>(node))
+    return panel->hasBackGroundColor() || panel->getBackGroundImage() != nullptr;
+  return dynamic_cast<const Widget*>(node) != nullptr || dynamic_cast<const Label*>(node) != nullptr;
+}
+
+struct Bounds {
+  bool empty = true;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  void add(Vec2 p) {
+    if (empty) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      empty = false;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+};
+
+// Adds node's pictures, mapped by `toRoot` (node space to the root's space).
+void addPictures(const Node* node, const Affine& toRoot, Bounds& out) {
+  const Size size = node->getContentSize();
+  if (size.width > 0 && size.height > 0 && drawsPicture(node)) {
+    for (Vec2 corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)})
+      out.add(toRoot.apply(corner));
+  }
+  for (const Node* child : node->getChildren()) {
+    if (child->isVisible()) addPictures(child, toRoot.multiply(child->getNodeToParentTransform()), out);
+  }
+}
+
+}  // namespace
+
+Rect visiblePictureBounds(const Node* node) {
+  Bounds b;
+  if (node != nullptr) addPictures(node, Affine::IDENTITY, b);
+  if (b.empty) return Rect();
+  return Rect(b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY);
+}
+
+Rect pressArea(const Node* node) {
+  const Size size = node->getContentSize();
+  const Rect pictures = visiblePictureBounds(node);
+  if (pictures.size.width <= 0 && pictures.size.height <= 0) return Rect(0, 0, size.width, size.height);
+  const float minX = std::min(0.0f, pictures.getMinX()), minY = std::min(0.0f, pictures.getMinY());
+  const float maxX = std::max(size.width, pictures.getMaxX()), maxY = std::max(size.height, pictures.getMaxY());
+  return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 }  // namespace eng::ui

@@ -35,14 +35,20 @@ class Widget : public Node {
   // widget; the touch callback hears the touch's every phase first.
   void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
   void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+  bool hasClickEventListener() const { return static_cast<bool>(clickCallback_); }
+  // Clicks as a finished tap would (the back key presses a dialog's close button this way); nothing happens
+  // while the widget is disabled or cannot be touched.
+  void performClick();
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
   void setBright(bool bright);
   bool isBright() const { return bright_; }
   // True while a touch that began on the widget is down on it.
   bool isHighlighted() const { return highlighted_; }
-  // A world point inside the widget's content box.
+  // A world point inside the widget's touch area.
   bool hitTest(Vec2 world) const;
+  // The touch area in the widget's own space: its content box (a button adds what is drawn on it).
+  virtual Rect getTouchArea() const;
 
  protected:
   Widget() = default;
@@ -72,5 +78,12 @@ class Widget : public Node {
 
 // The first node named `name` in root's subtree, root itself included (depth-first).
 Node* findWidget(Node* root, const std::string& name);
+
+// The box, in `node`'s own space, around what it and its visible descendants draw: sprites with a picture,
+// widgets, texts, panels with a fill or a picture (a plain node or an empty panel adds nothing but its
+// children). A zero-size rectangle when nothing is drawn.
+Rect visiblePictureBounds(const Node* node);
+// Where a press on `node` counts: its content box together with everything it visibly draws.
+Rect pressArea(const Node* node);
 
 }  // namespace eng::ui

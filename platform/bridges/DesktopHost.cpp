@@ -103,6 +103,11 @@ bool DesktopHost::pointerBlocked() const { return splashShown_ || video_.active;
 
 bool DesktopHost::backKey() {
   if (splashShown_ || video_.active) return true;  // a phone's splash and video screens swallow it
+  // The game closes its dialogs first; only what it leaves reaches the host's own handling.
+  if (GameCallbacks game = currentCallbacks(); game.backKey && game.backKey()) {
+    quitConfirmLeft_ = 0;
+    return true;
+  }
   if (!backKeyEnabled_) return false;
   if (quitConfirmLeft_ > 0) {
     quitConfirmLeft_ = 0;

@@ -27,6 +27,7 @@ struct GameCallbacks {
   std::function<void()> VideoShow;   // a rewarded video has started
   std::function<void()> VideoClose;  // a rewarded video was watched to the end and earns its reward
   std::function<void()> saveData;    // save the timed rewards now (asked as a video starts)
+  std::function<bool()> backKey;     // on the main thread: true when the game used the back key
 };
 void setGameCallbacks(GameCallbacks callbacks);
 

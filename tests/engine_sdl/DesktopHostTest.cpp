@@ -51,8 +51,10 @@ class DesktopHostTest : public ::testing::Test {
     callbacks.VideoShow = [this] { journal_.add("VideoShow"); };
     callbacks.VideoClose = [this] { journal_.add("VideoClose"); };
     callbacks.saveData = [this] { journal_.add("saveData"); };
+    callbacks.backKey = [this] { return gameTakesBackKey; };
     desktop::setGameCallbacks(std::move(callbacks));
   }
+  bool gameTakesBackKey = false;  // a dialog is open in the game
   void TearDown() override {
     host_.reset();
     desktop::setGameCallbacks({});
@@ -117,6 +119,20 @@ TEST_F(DesktopHostTest, BackKeyQuitsOnASecondPressOnlyWhileAllowed) {
   EXPECT_TRUE(host_->backKey());
   EXPECT_EQ(host_->noticeText(), "Press Esc again to quit");
   run(DesktopHost::kQuitConfirmSeconds + 0.2f);  // too late: the first press is forgotten
+  EXPECT_TRUE(host_->backKey());
+  EXPECT_TRUE(events().empty());
+  EXPECT_TRUE(host_->backKey());
+  EXPECT_EQ(events(), std::vector<std::string>{"quit"});
+}
+
+TEST_F(DesktopHostTest, TheGameTakesTheBackKeyFirstAndAPressItUsedIsNoStepTowardsQuitting) {
+  callHost("removeImgView");
+  EXPECT_TRUE(host_->backKey());  // nothing open in the game: the first press of two
+  gameTakesBackKey = true;
+  EXPECT_TRUE(host_->backKey());  // the game closed a dialog with it
+  EXPECT_TRUE(host_->backKey());
+  EXPECT_TRUE(events().empty());
+  gameTakesBackKey = false;
   EXPECT_TRUE(host_->backKey());
   EXPECT_TRUE(events().empty());
   EXPECT_TRUE(host_->backKey());
