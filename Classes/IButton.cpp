@@ -3,6 +3,11 @@
 #include "engine/Actions.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+constexpr int kPressTag = 0x1b70;  // the press and the bounce on the wrapped picture
+}  // namespace
 
 IButton* IButton::create(eng::Node* sprite) {
   auto* button = new IButton();
@@ -28,17 +33,24 @@ bool IButton::init(eng::Node* sprite) {
   listener_ = eng::TouchListener::create();
   listener_->setSwallowTouches(false);
   listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+    // The whole picture a player sees presses the button: the sprite and what is drawn on it (a price pill
+    // under a coin pile, a caption), not only the sprite's own frame.
     const eng::Vec2 local = sprite_->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = getContentSize();
-    const eng::Rect area{eng::Vec2{0, 0}, size};
+    const eng::Rect area = eng::ui::pressArea(sprite_);
     // A bounce still running means the last click has not settled: one click per finished bounce.
-    if (!area.containsPoint(local) || sprite_->getNumberOfRunningActions() > 0) return false;
-    sprite_->runAction(eng::ScaleTo::create(0.05f, 1.2f));
+    // Only the button's own press and bounce count: the picture may run other actions of its own (a timer).
+    if (!area.containsPoint(local) || sprite_->getActionByTag(kPressTag) != nullptr) return false;
+    eng::Action* press = eng::ScaleTo::create(0.05f, 1.2f);
+    press->setTag(kPressTag);
+    sprite_->runAction(press);
     return true;
   };
   listener_->onTouchEnded = [this](eng::Touch*, eng::Event*) {
-    sprite_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                             eng::ScaleTo::create(0.05f, 1.0f), nullptr));
+    sprite_->stopAllActionsByTag(kPressTag);
+    eng::Action* bounce = eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
+                                                eng::ScaleTo::create(0.05f, 1.0f), nullptr);
+    bounce->setTag(kPressTag);
+    sprite_->runAction(bounce);
     // A copy: the callback may close the dialog that owns this button.
     if (std::function<void()> click = click_) click();
   };

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
 #include "Back.h"
@@ -67,7 +68,8 @@ void Prop::showCount() {
 bool Prop::onTouchBegan(eng::Touch* touch, eng::Event*) {
   eng::Node* target = node_ != nullptr ? node_ : this;
   const eng::Vec2 local = target->convertToNodeSpace(touch->getLocation());
-  const eng::Rect area{eng::Vec2{0, 0}, target->getContentSize()};
+  // The prop's picture with its count badge or plus mark.
+  const eng::Rect area = eng::ui::pressArea(target);
   // A bounce still running means the last touch has not settled yet.
   if (!area.containsPoint(local) || target->getNumberOfRunningActions() > 0) return false;
   target->runAction(eng::ScaleTo::create(0.05f, 1.2f));

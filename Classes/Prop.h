@@ -38,6 +38,8 @@ class Prop : public eng::Sprite {
 
   prop_purchase_type getType() const { return type_; }
   int32_t getFreeNum() const { return freeNum_; }
+  // The table layout's picture of this prop (what is pressed and animates).
+  eng::Node* getPicture() const { return node_; }
 
  private:
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);

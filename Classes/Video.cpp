@@ -11,6 +11,7 @@
 #include "Command.h"
 #include "DataManager.h"
 #include "DateUtils.h"
+#include "IButton.h"
 #include "InfoHelper.h"
 #include "Store.h"
 
@@ -67,8 +68,16 @@ bool Video::init(eng::Node* panel) {
                                              eng::ScaleTo::create(0.05f, 1.0f), nullptr));
       clickEvent();
     });
+  }
+  // The whole entry a player sees (the lit sign, the play badge and the caption) opens the store, not only the
+  // small badge: one sprite button over the panel takes the touches, and the badge keeps its click for code.
+  if (IButton* entry = IButton::create(panel)) {
+    addChild(entry);
+    entry->addClickEvent([this] { clickEvent(); });
+    if (auto* button = dynamic_cast<eng::ui::Widget*>(panel->getChildByName("Button_1")))
+      button->setTouchEnabled(false);
   } else {
-    eng::log("Video: the \"video\" panel has no button \"Button_1\"; the store entry cannot be tapped");
+    eng::log("Video: the \"video\" panel cannot be made a button; the store entry cannot be tapped");
   }
 
   eng::Action* tick = eng::RepeatForever::create(eng::Sequence::create(

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
 #include "Command.h"
@@ -63,7 +64,8 @@ bool gift::init(eng::Node* panel) {
   listener_->setSwallowTouches(false);
   listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
     const eng::Vec2 local = box_->convertToNodeSpace(touch->getLocation());
-    if (!eng::Rect{eng::Vec2{0, 0}, getContentSize()}.containsPoint(local) || box_->getNumberOfRunningActions() > 0)
+    // The box and its badge: the whole picture a player sees.
+    if (!eng::ui::pressArea(box_).containsPoint(local) || box_->getNumberOfRunningActions() > 0)
       return false;
     box_->runAction(eng::ScaleTo::create(0.05f, 1.2f));
     return true;

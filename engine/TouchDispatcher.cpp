@@ -116,6 +116,14 @@ void TouchDispatcher::touchesBegan(int id, Vec2 location) {
   active_[id] = active;
 }
 
+std::vector<Node*> TouchDispatcher::claimantsOf(int id) const {
+  std::vector<Node*> nodes;
+  auto it = active_.find(id);
+  if (it == active_.end()) return nodes;
+  for (TouchListener* l : it->second->claims) nodes.push_back(l->getNode());
+  return nodes;
+}
+
 std::shared_ptr<TouchDispatcher::ActiveTouch> TouchDispatcher::take(int id) {
   auto it = active_.find(id);
   if (it == active_.end()) return nullptr;

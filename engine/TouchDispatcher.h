@@ -35,6 +35,8 @@ class TouchDispatcher {
   // Cancels every touch in progress.
   void cancelAll();
   size_t activeTouchCount() const { return active_.size(); }
+  // The nodes whose listeners claimed touch `id`, the one asked first (drawn on top) first.
+  std::vector<Node*> claimantsOf(int id) const;
 
   // Used by Node.
   void addListener(TouchListener* listener, Node* node);

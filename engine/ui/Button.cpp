@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/Label.h"
 #include "engine/SpriteFrame.h"
 #include "engine/ui/FrameLookup.h"
@@ -111,5 +113,7 @@ void Button::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Colo
     title_->draw(renderer, translated(at, (box.width - t.width) / 2, (box.height - t.height) / 2), opacity, tint);
   }
 }
+
+Rect Button::getTouchArea() const { return pressArea(this); }
 
 }  // namespace eng::ui

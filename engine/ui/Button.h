@@ -25,6 +25,8 @@ class Button : public Widget {
   void loadTextureDisabled(const std::string& frame);
   // A size set from outside stretches the frames; otherwise the button takes the normal frame's size.
   void setContentSize(Size size) override;
+  // The whole picture a player sees: the button and what is drawn on it (a caption under an icon).
+  Rect getTouchArea() const override;
 
   void setTitleText(const std::string& text);
   std::string getTitleText() const;
