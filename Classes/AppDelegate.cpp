@@ -16,10 +16,14 @@
 #include "AttributionHelper.h"
 #include "AudioEngine.h"
 #include "Command.h"
+#include "DataManager.h"
+#include "GameScene.h"
 #include "InfoHelper.h"
 #include "SDKManager.h"
+#include "SavedGame.h"
 #include "Start.h"
 #include "numManager.h"
+#include "win.h"
 
 namespace {
 
@@ -50,13 +54,34 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   init();
 
-  eng::Scene* home = Start::createScene(wininfo{});
-  if (home != nullptr)
+  eng::Scene* first = firstScene();
+  if (first != nullptr)
     removeLogo();
   else
     eng::log("AppDelegate: the home screen could not be built");
-  director->runWithScene(home);
+  director->runWithScene(first);
   return true;
+}
+
+eng::Scene* AppDelegate::firstScene() {
+  // A result decided but not collected when the app ended is offered again over the home screen.
+  SavedGame::Result result;
+  if (SavedGame::loadResult(result)) {
+    DataManager::getInstance()->removeSavedGame();  // its table is over
+    eng::Scene* home = Start::createScene(wininfo{});
+    if (home != nullptr) {
+      if (win* dialog = win::createPending(result)) home->addChild(dialog, kPendingResultZ);
+    }
+    return home;
+  }
+  // A game in progress goes on where it was.
+  SavedGame saved;
+  if (SavedGame::load(saved)) {
+    if (eng::Scene* table = GameScene::createScene(saved)) return table;
+    eng::log("AppDelegate: the saved game could not be laid out; it is discarded");
+    SavedGame::discard();
+  }
+  return Start::createScene(wininfo{});
 }
 
 void AppDelegate::init() {

@@ -1,8 +1,12 @@
 #pragma once
 // The application shell: the engine creates it first and tells it about the app's life. It sets up
 // the screen geometry, the resources and the SDKs, loads the player's progress and the sound
-// settings, runs the home screen, and saves or restores state around the background.
+// settings, runs the home screen (or the game in progress), and saves or restores state around the background.
 #include "engine/Application.h"
+
+namespace eng {
+class Scene;
+}
 
 class AppDelegate : public eng::Application {
  public:
@@ -18,4 +22,7 @@ class AppDelegate : public eng::Application {
   void init();
   // Asks the host to take its splash image away.
   void removeLogo();
+  // What a launch shows: an uncollected result over the home screen, the game in progress, or the home screen.
+  eng::Scene* firstScene();
+  static constexpr int kPendingResultZ = 902;
 };

@@ -13,6 +13,7 @@
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Prop.h"
+#include "SavedGame.h"
 #include "Solitaire.h"
 #include "Table.h"
 #include "Waste.h"
@@ -121,6 +122,8 @@ void Back::back() {
       eng::log("Back: record of unknown kind %d dropped", static_cast<int>(record.type));
       break;
   }
+  // Every step is saved as it is taken: one bought with diamonds is kept with them.
+  SavedGame::save();
   if (eng::Node* node = clock()) {
     node->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([this] {
                                             if (!history_.empty()) setButtonEnabled(true);

@@ -22,6 +22,7 @@
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Notice.h"
+#include "SavedGame.h"
 #include "Solitaire.h"
 #include "Table.h"
 #include "Store.h"
@@ -239,6 +240,8 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
 
   // A card taken back from a foundation must not fly straight back home.
   update(!isFoundation(src));
+  // No automatic step follows it, so the move has settled now.
+  if (isFoundation(src) && !isAuto) SavedGame::save();
   // update() has looked for a dead end already; a table ready to collect needs no extra pass.
   if (canCollect(false)) hideAddFlipBtn();
 }
@@ -290,6 +293,8 @@ void Command::autoFoundation() {
     if (check_a() || check_b()) return;  // the move's own update() schedules the next step
   }
   setTouchLocked(false);
+  // The action and every automatic move it caused have landed.
+  SavedGame::save();
 }
 
 bool Command::canWin() {
@@ -449,6 +454,25 @@ void Command::Gameinited(Notice* notice) {
   initSolitaire();
 }
 
+void Command::Gameresumed(Notice* notice, bool hint, bool autoOn, bool stuckNotice) {
+  delete notice_;
+  notice_ = notice;
+  nomoreMovesNotice_ = stuckNotice;
+  if (notice_ != nullptr) {
+    notice_->initdata();
+    notice_->setSwitch(hint);
+    if (hint) notice_->startNotice();
+  }
+  isautoFoundation_ = autoOn;
+  // A collect cut short by the app's end goes on by itself.
+  if (isautoFoundation_ && collectPossible()) {
+    autoFoundation();
+    return;
+  }
+  canCollect(false);
+  checkNomoreMoves();
+}
+
 void Command::initSolitaire() {
   std::vector<Table*> columns = tables();
   std::vector<Solitaire*> toFlip;
@@ -498,6 +522,8 @@ void Command::flipToFront(std::vector<Solitaire*> cards) {
     isautoFoundation_ = DataManager::getInstance()->getisAutoCollect();
     if (isautoFoundation_) autoFoundation();
   }
+  SavedGame::dealEnded();
+  SavedGame::save();
   if (GameScene_ != nullptr) GameScene_->canUnlockAtoCollect();
 }
 
@@ -614,6 +640,8 @@ void Command::reDeal() {
   } else {
     hideAddFlipBtn();
   }
+  // Saved at once, so that a bought pass is kept with the diamonds it cost.
+  SavedGame::save();
 }
 
 void Command::more_flip() {
@@ -657,6 +685,7 @@ void Command::readyToSheffle(std::vector<Solitaire*>& cards) {
     changed.pushBack(cards[j]);
   }
   Back::getInstance()->addBackInfo(changed, Waste_, BackShuffle, false, false, false);
+  SavedGame::save();
 }
 
 // ---- free card, handedness, skins -------------------------------------------------------------
@@ -786,6 +815,8 @@ void Command::TableAndWastefree(Solitaire* card, Foundation* f, bool fromTable) 
   eng::RefVector<Solitaire> moved{card};
   Back::getInstance()->addBackInfo(moved, pile, BackFreeCard, flipUnder, flipSelf, false);
   update(true);
+  // The prop is saved at once (with the diamonds it may have cost); its automatic moves save again as they end.
+  SavedGame::save();
 }
 
 void Command::Handfree(Solitaire* card, Foundation* f) {
@@ -809,6 +840,7 @@ void Command::Handfree(Solitaire* card, Foundation* f) {
   eng::RefVector<Solitaire> moved{card};
   Back::getInstance()->addBackInfo(moved, hand, BackFreeCard, false, false, false);
   update(true);
+  SavedGame::save();
 }
 
 void Command::changHandMode() {

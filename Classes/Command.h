@@ -81,6 +81,7 @@ class Command {
   Store* getStore() const { return store_; }
   Video* getVideo() const { return video_; }
   iNotice* getNotice() { return notice_; }
+  bool getNomoreMovesNotice() const { return nomoreMovesNotice_; }
 
   // The thirteen piles in a fixed order: columns 1-7, foundations 1-4, the drawn cards, the stock.
   std::vector<Table*> tables();
@@ -123,6 +124,8 @@ class Command {
 
   // The deal, the stock and the shuffle prop.
   void Gameinited(Notice* notice);
+  // A saved game is back on the table: no deal; the hint, the automatic moves and the stuck notice as they were.
+  void Gameresumed(Notice* notice, bool hint, bool autoFoundation, bool stuckNotice);
   void initSolitaire();
   void moveSolitaire(std::vector<std::vector<Solitaire*>> rows, std::vector<Solitaire*> toFlip);
   void flipToFront(std::vector<Solitaire*> cards);

@@ -158,3 +158,19 @@ long long DataManager::atoi_(const char* s) {
   for (const char* p = s; *p != '\0'; ++p) v = v * 10u + static_cast<unsigned>(getint(*p));
   return static_cast<long long>(v);
 }
+
+namespace {
+const char* const kSavedGame = "SAVEDGAME";
+const char* const kPendingResult = "PENDINGRESULT";
+}  // namespace
+
+std::string DataManager::getSavedGame() { return store()->getStringForKey(kSavedGame, ""); }
+void DataManager::setSavedGame(const std::string& row) { store()->setStringForKey(kSavedGame, row); }
+void DataManager::removeSavedGame() {
+  if (store()->hasKey(kSavedGame)) store()->deleteValueForKey(kSavedGame);
+}
+std::string DataManager::getPendingResult() { return store()->getStringForKey(kPendingResult, ""); }
+void DataManager::setPendingResult(const std::string& row) { store()->setStringForKey(kPendingResult, row); }
+void DataManager::removePendingResult() {
+  if (store()->hasKey(kPendingResult)) store()->deleteValueForKey(kPendingResult);
+}

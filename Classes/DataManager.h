@@ -79,6 +79,15 @@ class DataManager {
   // Transaction; calls nest). Returns false, with a log line, when the group could not be saved.
   bool transaction(const std::function<void()>& fn);
 
+  // The game in progress ("SAVEDGAME") and a decided result not yet collected ("PENDINGRESULT"), in the text
+  // forms of SavedGame; "" when there is none.
+  std::string getSavedGame();
+  void setSavedGame(const std::string& row);
+  void removeSavedGame();
+  std::string getPendingResult();
+  void setPendingResult(const std::string& row);
+  void removePendingResult();
+
   // The digit reader: every character is one digit, anything but '1'..'9' counting as 0.
   static long long atoi_(const char* s);
   static int getint(char c);

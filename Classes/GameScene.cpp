@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include <cstdio>
+#include <map>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -23,6 +24,7 @@
 #include "Notice.h"
 #include "Prop.h"
 #include "SDKManager.h"
+#include "SavedGame.h"
 #include "Solitaire.h"
 #include "Store.h"
 #include "Table.h"
@@ -104,24 +106,88 @@ GameScene* GameScene::create(int* deal, GameMode mode, const std::string& info, 
 
 bool GameScene::init(int* deal, GameMode mode, const std::string& info, int bet) {
   if (!eng::Layer::init()) return false;
-  mode_ = mode;
   InfoHelper* analytics = InfoHelper::getInstance();
   if (mode == GameMode_Daily) {
-    AudioEngine::getInstance()->enterDaily();
     analytics->Daily_Enter(info);
     analytics->GameStart(GameMode_Daily, 0);
   } else {
-    AudioEngine::getInstance()->enterBet();
     analytics->Bet_play(bet);
     analytics->GameStart(GameMode_Bet, bet);
   }
+  initTable(mode, bet);
+  initSolitaire(deal);
+  // Kept before the deal starts: a game killed while it is dealt is dealt again, its stake not taken twice.
+  SavedGame::beginGame(true, 0);
+  SavedGame::save();
+  initnotice();
+  return true;
+}
+
+void GameScene::initTable(GameMode mode, int bet) {
+  mode_ = mode;
+  if (mode == GameMode_Daily) {
+    AudioEngine::getInstance()->enterDaily();
+  } else {
+    AudioEngine::getInstance()->enterBet();
+  }
   numManager::getInstance()->setGameMode(mode);
-  analytics->setUserInfo();
+  InfoHelper::getInstance()->setUserInfo();
   initUI();
   initModeUI(bet);
   initProp();
-  initSolitaire(deal);
-  initnotice();
+}
+
+eng::Scene* GameScene::createScene(const SavedGame& saved) {
+  if (saved.fresh) {
+    // Laid out but never dealt: dealt again as it was, without taking the stake again.
+    std::vector<int> deal = saved.dealOrder();
+    if (saved.mode == GameMode_Daily) DailyControl::getInstance()->selectDay(saved.day);
+    Command::getInstance()->setFlipMode(saved.flipMode);
+    const std::string info = saved.mode == GameMode_Daily ? DateUtils::getInstance()->YMD_tostr(saved.day) : "resumed";
+    return createScene(deal.data(), saved.mode, info, saved.stake);
+  }
+  eng::Scene* scene = eng::Scene::create();
+  GameScene* layer = create(saved);
+  if (scene == nullptr || layer == nullptr) return nullptr;
+  scene->addChild(layer);
+  return scene;
+}
+
+GameScene* GameScene::create(const SavedGame& saved) {
+  auto* layer = new GameScene();
+  if (layer->init(saved)) {
+    layer->autorelease();
+    return layer;
+  }
+  delete layer;
+  return nullptr;
+}
+
+bool GameScene::init(const SavedGame& saved) {
+  if (!eng::Layer::init()) return false;
+  InfoHelper* analytics = InfoHelper::getInstance();
+  // The game goes on: its start was reported when it was dealt, its props count on.
+  analytics->GameStart(saved.mode, saved.stake);
+  analytics->setPropCounts(saved.propsUsed);
+  if (saved.mode == GameMode_Daily) DailyControl::getInstance()->selectDay(saved.day);
+  Command* command = Command::getInstance();
+  command->setFlipMode(saved.flipMode);
+  initTable(saved.mode, saved.stake);
+  eng::Vec2 anchors[kPiles];
+  initPileLayout(anchors, &saved);
+  createPiles(anchors);
+  DataManager* store = DataManager::getInstance();
+  layCards(this, saved, store->getCardFront(), store->getCardBack());
+  if (Prop* undo = Back::getInstance()->getBackBtn()) {
+    undo->setFreeNum(saved.freeUndos);
+    undo->setEnable(Back::getInstance()->getBackVecSize() > 0);
+  }
+  int home = 0;
+  for (Foundation* f : command->foundations()) home += static_cast<int>(f->size());
+  numManager::getInstance()->resumeEarnings(home);
+  SavedGame::beginGame(false, saved.seconds);
+  notice_ = new Notice();
+  command->Gameresumed(notice_, saved.hint, saved.autoFoundation, saved.stuckNotice);
   return true;
 }
 
@@ -296,9 +362,16 @@ void GameScene::dealCards(eng::Node* table, const int* deal, int frontSkin, int 
 }
 
 void GameScene::initSolitaire(int* deal) {
+  eng::Vec2 anchors[kPiles];
+  initPileLayout(anchors, nullptr);
+  createPiles(anchors);
+  DataManager* store = DataManager::getInstance();
+  dealCards(this, deal, store->getCardFront(), store->getCardBack());
+}
+
+void GameScene::initPileLayout(eng::Vec2 anchors[kPiles], const SavedGame* saved) {
   eng::Size visible = eng::Director::getInstance()->getVisibleSize();
   eng::Node* piles = eng::LayoutLoader::load(isLeft_ ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt", visible);
-  eng::Vec2 anchors[kPiles];
   if (piles != nullptr) {
     addChild(piles, 0);
     for (int i = 0; i < kPiles; ++i) {
@@ -320,11 +393,65 @@ void GameScene::initSolitaire(int* deal) {
     addChild(flips);
     flips->setPosition(anchors[11]);
     flips->hide();
+    if (saved != nullptr) {
+      flips->setFlipnum(saved->passes);
+      flips->setTexture();
+      if (saved->passesShown) flips->show();
+    }
     command->setFlips(flips);
   }
-  createPiles(anchors);
-  DataManager* store = DataManager::getInstance();
-  dealCards(this, deal, store->getCardFront(), store->getCardBack());
+}
+
+void GameScene::layCards(eng::Node* table, const SavedGame& saved, int frontSkin, int backSkin) {
+  Command* c = Command::getInstance();
+  Zone* zones[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
+                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
+                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
+                         c->getHand()};
+  std::map<int, Solitaire*> byIndex;
+  for (int p = 0; p < kPiles; ++p) {
+    Zone* pile = zones[p];
+    const auto& cards = saved.piles[static_cast<size_t>(p)];
+    const size_t n = cards.size();
+    const eng::Vec2 anchor = pile->getZone();
+    for (size_t k = 0; k < n; ++k) {
+      Solitaire* card = Solitaire::create(cards[k].index, pile, static_cast<int>(k), frontSkin, backSkin);
+      if (card == nullptr) {
+        eng::log("GameScene: card %d could not be created", cards[k].index);
+        continue;
+      }
+      eng::Vec2 rest = anchor;
+      if (pile->getArea() == AreaTable) {
+        rest.y -= kColumnStep * static_cast<float>(k);
+      } else if (pile->getArea() == AreaHand) {
+        const size_t slot = n <= 3 ? k : (k + 3 < n ? 0 : k + 3 - n);
+        rest.x += kFanStep * static_cast<float>(slot);
+      }
+      card->setOripos(rest);
+      card->setPosition(rest);
+      if (cards[k].faceUp) card->flipToFront(false);
+      const bool top = k + 1 == n;
+      // Every face-up column card can be picked up; elsewhere only a pile's top card.
+      card->setTouEnabled(pile->getArea() == AreaTable ? cards[k].faceUp : top);
+      table->addChild(card);
+      card->setZoder(static_cast<int>(k));
+      pile->getVector()->pushBack(card);
+      byIndex[cards[k].index] = card;
+    }
+  }
+  for (const SavedGame::CardMemory& memory : saved.memories) {
+    auto found = byIndex.find(memory.index);
+    if (found != byIndex.end()) found->second->setMemory(memory.places, memory.identities);
+  }
+  Back* back = Back::getInstance();
+  for (const SavedGame::Record& record : saved.history) {
+    eng::RefVector<Solitaire> cards;
+    for (int index : record.cards) {
+      auto found = byIndex.find(index);
+      if (found != byIndex.end()) cards.pushBack(found->second);
+    }
+    back->addBackInfo(cards, zones[record.pile], record.type, record.flipUnder, record.flipSelf, record.isAuto);
+  }
 }
 
 void GameScene::initnotice() {

@@ -11,6 +11,7 @@
 #include "numManager.h"
 
 class Notice;
+class SavedGame;
 
 class GameScene : public eng::Layer {
  public:
@@ -21,6 +22,11 @@ class GameScene : public eng::Layer {
   static eng::Scene* createScene(int* deal, GameMode mode, const std::string& info, int bet);
   static GameScene* create(int* deal, GameMode mode, const std::string& info, int bet);
   virtual bool init(int* deal, GameMode mode, const std::string& info, int bet);
+  // The game in progress of an earlier run, back on the table as it was: no deal, no stake, no start report.
+  // A saved game that was laid out but not yet dealt is dealt again.
+  static eng::Scene* createScene(const SavedGame& saved);
+  static GameScene* create(const SavedGame& saved);
+  virtual bool init(const SavedGame& saved);
   ~GameScene() override;
 
   virtual void initUI();
@@ -43,9 +49,16 @@ class GameScene : public eng::Layer {
   static void createPiles(const eng::Vec2 anchors[kPiles]);
   // Lays the 52 cards of a deal into the controller's piles as children of `table`.
   static void dealCards(eng::Node* table, const int* deal, int frontSkin, int backSkin);
+  // Lays the cards of a saved game into the controller's piles at rest, with their faces, what they remember
+  // for undo, and the undo history that names them.
+  static void layCards(eng::Node* table, const SavedGame& saved, int frontSkin, int backSkin);
 
  protected:
   GameScene();
+  // The mode's music, the economy's mode and the table's buttons, header and props.
+  void initTable(GameMode mode, int bet);
+  // The pile layout and the pass counter; the anchors of the thirteen piles in the order of kPileNodes.
+  void initPileLayout(eng::Vec2 anchors[kPiles], const SavedGame* saved);
 
   eng::Node* solved_ = nullptr;
   Notice* notice_ = nullptr;

@@ -169,6 +169,13 @@ void InfoHelper::GameStart(GameMode mode, int stake) {
   undoCount = freeCount = shuffleCount = flipCount = 0;
 }
 
+void InfoHelper::setPropCounts(const std::array<int, 4>& counts) {
+  undoCount = counts[0];
+  freeCount = counts[1];
+  shuffleCount = counts[2];
+  flipCount = counts[3];
+}
+
 void InfoHelper::GameEnd() {
   if (gameMode == GameMode_Bet)
     EndBet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -50,6 +51,9 @@ class InfoHelper {
   void shuffleBuy() { ++shuffleCount; }
   void flipBuy() { ++flipCount; }
   void GameEnd();
+  // The props used in this game (undo, free card, shuffle, extra pass), kept with a saved game.
+  std::array<int, 4> getPropCounts() const { return {undoCount, freeCount, shuffleCount, flipCount}; }
+  void setPropCounts(const std::array<int, 4>& counts);
   void EndBet();
   void EndDaily();
   void clearGameData();

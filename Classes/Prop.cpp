@@ -99,6 +99,11 @@ void Prop::click() {
   }
 }
 
+void Prop::setFreeNum(int32_t n) {
+  freeNum_ = n;
+  showCount();
+}
+
 bool Prop::useFree() {
   if (freeNum_ <= 0) return false;
   --freeNum_;

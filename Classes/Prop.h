@@ -40,6 +40,8 @@ class Prop : public eng::Sprite {
   int32_t getFreeNum() const { return freeNum_; }
   // The table layout's picture of this prop (what is pressed and animates).
   eng::Node* getPicture() const { return node_; }
+  // A resumed game brings its own count of free uses left.
+  void setFreeNum(int32_t n);
 
  private:
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);

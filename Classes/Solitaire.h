@@ -70,6 +70,13 @@ class Solitaire : public eng::Sprite {
   // The shuffle prop hands the card another identity; undo takes it back.
   void shuffle(int newIndex, eng::Vec2 stockPosition);
   void backShuffle(eng::Vec2 stockPosition);
+  // What the card remembers for undo, oldest first: places left for a foundation, identities before shuffles.
+  const std::vector<int32_t>& getSavedZoders() const { return savedZoders_; }
+  const std::vector<int32_t>& getSavedIndices() const { return savedIndices_; }
+  void setMemory(std::vector<int32_t> places, std::vector<int32_t> identities) {
+    savedZoders_ = std::move(places);
+    savedIndices_ = std::move(identities);
+  }
 
  private:
   // This card and every card lying on it in its pile.

@@ -19,6 +19,7 @@
 #include "GameScene.h"
 #include "IButton.h"
 #include "SDKManager.h"
+#include "SavedGame.h"
 #include "SeleteBet.h"
 #include "Store.h"
 #include "Video.h"
@@ -76,7 +77,11 @@ bool Start::init(const wininfo& record) {
   if (!eng::Layer::init()) return false;
   initData();
   initUI();
-  numManager::getInstance()->updateReward(record);
+  if (record.mode != GameMode_None) {
+    // Paid once: the kept result goes with the payout.
+    numManager::getInstance()->updateReward(record);
+    SavedGame::resultPaid();
+  }
   if (record.mode == GameMode_Daily) {
     if (Daily* daily = Daily::create()) addChild(daily, kDailyZ);
   }

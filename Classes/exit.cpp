@@ -7,6 +7,7 @@
 #include "AudioEngine.h"
 #include "DialogHelpers.h"
 #include "PopIn.h"
+#include "SavedGame.h"
 #include "Start.h"
 #include "numManager.h"
 #include "restart.h"
@@ -69,6 +70,7 @@ void exit::leaveDaily() {
   nothing.mode = GameMode_Daily;
   if (eng::Scene* home = Start::createScene(nothing)) {
     dialogs::holdTapsBeneath();
+    SavedGame::discard();
     eng::Director::getInstance()->replaceScene(home);
   } else {
     eng::log("exit: the home screen could not be built; staying in the challenge");

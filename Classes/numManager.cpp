@@ -355,6 +355,17 @@ void numManager::setwin_lable(eng::Node* label) {
   }
 }
 
+void numManager::resumeEarnings(int homeCount) {
+  if (gameMode != GameMode_Bet) return;
+  foundationSolitaireNum = homeCount;
+  earnedCoins = static_cast<float>(static_cast<long long>(homeCount) * currentStakeReward());
+  if (winLabel != nullptr) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(earnedCoins));
+    setNodeText(winLabel, buf);
+  }
+}
+
 void numManager::clear() {
   foundationSolitaireNum = 0;
   earnedCoins = 0;

@@ -115,6 +115,8 @@ class numManager {
   int getfreecardPrice() const { return gameMode == GameMode_Bet ? curBet.freecardPrice : 30; }
   int getShufflePrice() const { return gameMode == GameMode_Bet ? curBet.shufflePrice : 10; }
   void setwin_lable(eng::Node* label);
+  // A resumed bet game: `homeCount` cards already lie on the foundations and have earned their share.
+  void resumeEarnings(int homeCount);
   void clear();
   void GameSceneEnd();
   void foundationAddSolitaire(eng::Vec2 pos);

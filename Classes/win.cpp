@@ -42,10 +42,36 @@ win* win::create(const wininfo& info) {
   return nullptr;
 }
 
+win* win::createPending(const SavedGame::Result& result) {
+  auto* dialog = new win();
+  if (dialog->initPending(result)) {
+    dialog->autorelease();
+    return dialog;
+  }
+  delete dialog;
+  return nullptr;
+}
+
 bool win::init(const wininfo& info) {
   if (!eng::Layer::init()) return false;
-  setName("win");
   info_ = info;
+  homeCount_ = numManager::getInstance()->getfoundationSolitaireNum();
+  if (!show()) return false;
+  // Decided: the result outlives the app from now on, and the table it came from is over.
+  SavedGame::keepResult(SavedGame::Result{info_, homeCount_});
+  return true;
+}
+
+bool win::initPending(const SavedGame::Result& result) {
+  if (!eng::Layer::init()) return false;
+  info_ = result.record;
+  homeCount_ = result.homeCount;
+  pending_ = true;
+  return show();
+}
+
+bool win::show() {
+  setName("win");
   AudioEngine::getInstance()->stopMusic();
   // The last automatic move may have left the table locked; the dialog must take its taps.
   eng::Director::getInstance()->getTouchDispatcher()->setEnabled(true);
@@ -77,7 +103,7 @@ eng::Node* win::loadForm(const char* file) {
 bool win::betmode() {
   eng::Node* panel = loadForm("UI/win_bet.lyt");
   if (panel == nullptr) return false;
-  const int home = numManager::getInstance()->getfoundationSolitaireNum();
+  const int home = homeCount_;
   auto* title = dynamic_cast<eng::Sprite*>(panel->findChild("title"));
   eng::Node* logo = panel->findChild("logo");
   if (home >= 52) {
@@ -105,6 +131,18 @@ bool win::betmode() {
 }
 
 bool win::dailymode() {
+  if (pending_) {
+    // Decided before: the form follows the diamonds the record carries.
+    eng::Node* panel = loadForm(info_.diamond > 0 ? "UI/win_daily.lyt" : "UI/win_daily_nodiamond.lyt");
+    if (panel == nullptr) return false;
+    if (info_.diamond > 0) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "+ %d", info_.diamond);
+      numManager::setNodeText(panel->findChild("diamond_text"), buf);
+    }
+    bindCollect(panel, info_.diamond > 0);
+    return true;
+  }
   DailyControl* daily = DailyControl::getInstance();
   // The store is asked too: a second dialog for the same game must not find the day unpaid.
   if (daily->getSelDayData().solved || DataManager::getInstance()->getDayData(daily->getCurSelYMD()).solved) {

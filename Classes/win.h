@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "SavedGame.h"
 #include "numManager.h"
 
 // The dialog that shows a finished game's settlement and carries it to the home screen, in the bet form (coins and
@@ -13,6 +14,10 @@ class win : public eng::Layer {
 
   static win* create(const wininfo& info);
   bool init(const wininfo& info);
+  // The dialog of a result decided in an earlier run and not yet collected: shown as it was, decided again by
+  // nothing (the day is not marked twice, the diamonds stay as they were).
+  static win* createPending(const SavedGame::Result& result);
+  bool initPending(const SavedGame::Result& result);
   // The record as it will be paid on "collect" (the daily form decides the diamonds).
   const wininfo& getInfo() const { return info_; }
 
@@ -24,6 +29,9 @@ class win : public eng::Layer {
   void bindCollect(eng::Node* panel, bool withSound);
   void collect(bool withSound);
 
+  bool show();
   wininfo info_;
+  int homeCount_ = 0;       // cards on the foundations, for the bet form's title
+  bool pending_ = false;    // decided in an earlier run
   bool collected_ = false;  // the record is carried home once, however many taps arrive
 };

@@ -120,6 +120,10 @@ TEST_F(HomeScreen, DrawModeIsKeptAtEveryToggleAndTheStakeOnlyWhenAGameStarts) {
   EXPECT_EQ(Command::getInstance()->getFlipMode(), DrawOne);
   EXPECT_EQ(numManager::getInstance()->getcoin_num(), 500);
   restart();
+  ASSERT_NE(running<GameScene>(), nullptr) << "the game in progress comes back";
+  DataManager::getInstance()->removeSavedGame();
+  restart();
+  ASSERT_NE(running<Start>(), nullptr);
   EXPECT_EQ(running<Start>()->getBetnum(), 1500);
   EXPECT_EQ(text("bet_text"), "1,500");
   EXPECT_TRUE(enabled("lose"));

@@ -93,6 +93,7 @@ TEST_F(TableScene, ReachingLevelFourUnlocksAutoCollectOnceAtTheEndOfADeal) {
   EXPECT_FALSE(DataManager::getInstance()->getUnlockAutoCollect());
 
   DataManager::getInstance()->setLevelnum(4);
+  DataManager::getInstance()->removeSavedGame();  // a new game, not the one in progress
   restart();
   playBet(12, false);
   ASSERT_NE(inTable<unlockAutoCollect>(), nullptr);
@@ -103,6 +104,10 @@ TEST_F(TableScene, ReachingLevelFourUnlocksAutoCollectOnceAtTheEndOfADeal) {
   EXPECT_TRUE(Command::getInstance()->getisautoFoundation());
   EXPECT_TRUE(DataManager::getInstance()->getisAutoCollect());
 
+  restart();
+  ASSERT_NE(running<GameScene>(), nullptr) << "the game in progress comes back";
+  EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr) << "a resumed game is not dealt again";
+  DataManager::getInstance()->removeSavedGame();
   restart();
   playBet(12, false);
   EXPECT_EQ(inTable<unlockAutoCollect>(), nullptr) << "shown once per installation";
