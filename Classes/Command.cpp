@@ -506,6 +506,7 @@ void Command::moveSolitaire(std::vector<std::vector<Solitaire*>> rows, std::vect
 }
 
 void Command::flipToFront(std::vector<Solitaire*> cards) {
+  SavedGame::dealEnded();
   for (Solitaire* card : cards) card->flipToFront(true);
   if (notice_ != nullptr) notice_->initdata();
   if (numManager::getInstance()->getGameMode() == 1) {
@@ -522,7 +523,6 @@ void Command::flipToFront(std::vector<Solitaire*> cards) {
     isautoFoundation_ = DataManager::getInstance()->getisAutoCollect();
     if (isautoFoundation_) autoFoundation();
   }
-  SavedGame::dealEnded();
   SavedGame::save();
   if (GameScene_ != nullptr) GameScene_->canUnlockAtoCollect();
 }

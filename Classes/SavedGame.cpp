@@ -493,7 +493,9 @@ SavedGame SavedGame::capture() {
     if (zone == nullptr) continue;
     pileOf[zone] = p;
     for (Solitaire* card : *zone->getVector()) {
-      g.piles[static_cast<size_t>(p)].push_back(Card{card->getIndex(), card->getStatus() == FaceUp});
+      // A redealt card is turned face down on its flight back; in the stock it counts as turned.
+      const bool faceUp = p != kStock && card->getStatus() == FaceUp;
+      g.piles[static_cast<size_t>(p)].push_back(Card{card->getIndex(), faceUp});
       if (!card->getSavedZoders().empty() || !card->getSavedIndices().empty()) {
         g.memories.push_back(CardMemory{card->getIndex(), card->getSavedZoders(), card->getSavedIndices()});
       }

@@ -96,7 +96,6 @@ class SavedGame {
   struct Result {
     wininfo record;
     int homeCount = 0;  // cards on the foundations: the bet form's title depends on it
-    bool operator==(const Result&) const = default;
     std::string encode() const;
     static bool decode(const std::string& text, Result& out);
   };

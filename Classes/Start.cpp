@@ -53,7 +53,11 @@ Start::Start() {
   SDKManager::getInstance()->enableKeyback();
 }
 
-Start::~Start() { numManager::getInstance()->startEnd(); }
+Start::~Start() {
+  // A home screen replacing this one (a result collected over it) has registered its own counters already.
+  numManager* economy = numManager::getInstance();
+  if (economy->getStart() == this) economy->startEnd();
+}
 
 eng::Scene* Start::createScene(const wininfo& record) {
   eng::Scene* scene = eng::Scene::create();

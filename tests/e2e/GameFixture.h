@@ -48,7 +48,7 @@ class GameTest : public ::testing::Test {
   // A fresh process: new singletons of the game, the same writable directory.
   void launch() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setWritablePath(env_->writableDir);
+    files->setWritablePath(dataDir.empty() ? env_->writableDir : dataDir);
     if (!env_->resourceRoot.empty()) files->setResourceRoot(env_->resourceRoot);
     files->clearSearchPaths();  // the shell adds its own
     numManager::resetInstance();
@@ -128,6 +128,9 @@ class GameTest : public ::testing::Test {
   }
 
   std::vector<std::string> logs;
+  // Where the next launch keeps the player's data: "" for the test's own temporary directory.
+  std::string dataDir;
+  const std::string& testDir() const { return env_->writableDir; }
   // The window a launch opens; a phone held upright by default.
   int frameWidth = 852;
   int frameHeight = 1136;
