@@ -650,8 +650,20 @@ void Command::more_flip() {
 }
 
 bool Command::shuffle() {
+  if (!getShuffleVector()) return false;
   InfoHelper::getInstance()->shuffleBuy();
-  return getShuffleVector();
+  return true;
+}
+
+bool Command::canShuffle() {
+  std::vector<Zone*> piles{Waste_};
+  for (Table* t : tables()) piles.push_back(t);
+  for (Zone* pile : piles) {
+    if (pile == nullptr) continue;
+    for (Solitaire* card : *pile->getVector())
+      if (card->getStatus() == FaceDown) return true;
+  }
+  return false;
 }
 
 bool Command::getShuffleVector() {
@@ -691,8 +703,15 @@ void Command::readyToSheffle(std::vector<Solitaire*>& cards) {
 // ---- free card, handedness, skins -------------------------------------------------------------
 
 int Command::free_card() {
-  InfoHelper::getInstance()->freeBuy();
-  return getMinIndexForFoundation();
+  const int freed = getMinIndexForFoundation();
+  if (freed != 0) InfoHelper::getInstance()->freeBuy();
+  return freed;
+}
+
+bool Command::canFreeCard() {
+  size_t home = 0;
+  for (Foundation* f : foundations()) home += f != nullptr ? f->size() : 0;
+  return home < 52;
 }
 
 int Command::getMinIndexForFoundation() {

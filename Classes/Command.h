@@ -133,12 +133,16 @@ class Command {
   void reDeal();
   void more_flip();
   bool shuffle();
+  // Whether the shuffle would change anything: some card of the stock or the columns lies face down.
+  bool canShuffle();
   bool getShuffleVector();
   void getShuffleVector(std::vector<Solitaire*>& cards, Zone* zone);
   void readyToSheffle(std::vector<Solitaire*>& cards);
 
   // Whole-board services: the free-card prop, the handedness re-layout and the card skins.
   int free_card();
+  // Whether the free card has a card to fly: some foundation is still short of its king.
+  bool canFreeCard();
   int getMinIndexForFoundation();
   bool readyToFree(int index, Foundation* f, bool anyAce);
   bool findMinSolitaire(Zone* pile, int index, Foundation* f, bool anyAce);

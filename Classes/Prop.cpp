@@ -121,6 +121,29 @@ void Prop::openPurchase() {
   if (prop_purchase* dialog = prop_purchase::create(type_)) parent->addChild(dialog, kPurchaseZ);
 }
 
+bool Prop::canAct(prop_purchase_type type) {
+  switch (type) {
+    case prop_shuffle:
+      return Command::getInstance()->canShuffle();
+    case prop_freecard:
+      return Command::getInstance()->canFreeCard();
+    case prop_undo:
+      return Back::getInstance()->getBackVecSize() > 0;
+    case prop_moreflip:
+      return true;
+  }
+  return false;
+}
+
+void Prop::refuse(eng::Node* node) {
+  AudioEngine::getInstance()->nomove();
+  if (node == nullptr) return;
+  node->runAction(eng::Sequence::create(eng::MoveBy::create(0.01f, {5, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
+                                        eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
+                                        eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.01f, {-5, 0}),
+                                        nullptr));
+}
+
 void Prop::UndoEvent() {
   if (useFree()) {
     Back::getInstance()->back();
@@ -132,6 +155,10 @@ void Prop::UndoEvent() {
 }
 
 void Prop::freeEvent() {
+  if (!canAct(prop_freecard)) {
+    refuse(node_);
+    return;
+  }
   if (useFree()) {
     Command::getInstance()->free_card();
     AudioEngine::getInstance()->button_prop();
@@ -141,6 +168,10 @@ void Prop::freeEvent() {
 }
 
 void Prop::shuffleEvent() {
+  if (!canAct(prop_shuffle)) {
+    refuse(node_);
+    return;
+  }
   if (useFree()) {
     Command::getInstance()->shuffle();
     AudioEngine::getInstance()->button_prop();

@@ -37,6 +37,11 @@ class Prop : public eng::Sprite {
   bool isEnable() const;
 
   prop_purchase_type getType() const { return type_; }
+  // Whether a use of the prop would change the table now (a shuffle needs a face-down card, a free card a
+  // card to fly, an undo a step to take back).
+  static bool canAct(prop_purchase_type type);
+  // The no-move answer to a prop that cannot act: the shake of a card that cannot move, and its sound.
+  static void refuse(eng::Node* node);
   int32_t getFreeNum() const { return freeNum_; }
   // The table layout's picture of this prop (what is pressed and animates).
   eng::Node* getPicture() const { return node_; }

@@ -10,10 +10,10 @@
 #include "AudioEngine.h"
 #include "Back.h"
 #include "Command.h"
+#include "DialogHelpers.h"
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Store.h"
-#include "DialogHelpers.h"
 #include "numManager.h"
 
 prop_purchase* prop_purchase::create(prop_purchase_type type) {
@@ -79,6 +79,7 @@ bool prop_purchase::init(prop_purchase_type type) {
   eng::Node* use = buttonNode != nullptr ? buttonNode->findChild("use") : nullptr;
   if (IButton* button = use != nullptr ? IButton::create(use) : nullptr) {
     addChild(button);
+    useButton_ = use;
     button->addClickEvent([this] { buy(); });
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", price_);
@@ -105,6 +106,11 @@ prop_purchase::~prop_purchase() {
 
 void prop_purchase::buy() {
   if (done_) return;
+  // The table may have changed while the dialog was open: a prop that cannot act is not sold.
+  if (!Prop::canAct(type_)) {
+    Prop::refuse(useButton_);
+    return;
+  }
   if (!numManager::getInstance()->loseDiamon(price_)) {
     // The store opens over the dialog, which stays for a second try once diamonds are bought.
     if (getChildByName("Store") == nullptr) {

@@ -25,5 +25,6 @@ class prop_purchase : public eng::Layer {
   prop_purchase_type type_ = prop_shuffle;
   int price_ = 0;
   eng::Node* diamondText_ = nullptr;  // registered with the economy while the dialog lives
+  eng::Node* useButton_ = nullptr;    // "button"/"use"
   bool done_ = false;                 // one use per dialog, however fast the taps come
 };

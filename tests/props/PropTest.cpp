@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "DataManager.h"
 #include "Foundation.h"
 #include "Hand.h"
 #include "Solitaire.h"
@@ -220,6 +221,39 @@ TEST_F(PropsTest, EachBoughtPropPerformsItsEffectForItsPrice) {
     EXPECT_TRUE(happened());
     EXPECT_EQ(openDialog(), nullptr);
   }
+}
+
+// A shuffle with no face-down card left changes nothing: it is neither opened for sale nor sold, and says so
+// as a card that cannot move does. The purchase dialog checks again, for a table that changed while it was open.
+TEST_F(PropsTest, AShuffleThatCannotActTakesNoDiamondsAndShakesWithTheNoMoveSound) {
+  startGame(GameMode_Bet, 500);
+  for (Zone* pile : std::vector<Zone*>{Command::getInstance()->getWaste()}) {
+    for (Solitaire* card : *pile->getVector()) card->setStatus(FaceUp);
+  }
+  for (Table* column : Command::getInstance()->tables())
+    for (Solitaire* card : *column->getVector()) card->setStatus(FaceUp);
+  const long long diamonds = economy()->getdiamon_num();
+  eng::Node* shuffle = find("shuffle");
+  ASSERT_NE(shuffle, nullptr);
+  const eng::Vec2 at = shuffle->getPosition();
+
+  tap(shuffle, 0.02f);
+  EXPECT_EQ(openDialog(), nullptr) << "nothing to sell";
+  EXPECT_EQ(played("nomove.mp3"), 1);
+  EXPECT_NE(shuffle->getPosition(), at) << "the prop shakes";
+  advance(0.5f);
+  EXPECT_EQ(shuffle->getPosition(), at);
+
+  prop_purchase* dialog = prop_purchase::create(prop_shuffle);
+  ASSERT_NE(dialog, nullptr);
+  table()->addChild(dialog, Prop::kPurchaseZ);
+  advance(0.3f);
+  tap(dialog->findChild("use"));
+  EXPECT_EQ(economy()->getdiamon_num(), diamonds);
+  EXPECT_EQ(DataManager::getInstance()->getDiamonnum(), diamonds);
+  EXPECT_EQ(played("nomove.mp3"), 2);
+  EXPECT_EQ(played("button_prop.mp3"), 0);
+  EXPECT_EQ(openDialog(), dialog) << "stays open to be closed";
 }
 
 }  // namespace
