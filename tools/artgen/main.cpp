@@ -2,6 +2,8 @@
 //   artgen --out <dir>        writes <dir>/RES/000.plist .. 003.png and <dir>/RES/number_1.png
 //   artgen --sample <file>    writes a picture of all card styles
 //   artgen --frame <name> <density> <file>   writes one frame on its own (for looking at it)
+//   artgen --icon <pixels> <file>             writes the phone app's launcher icon
+#include "AppIcon.h"
 #include "Draw.h"
 #include "Frames.h"
 #include "Output.h"
@@ -16,7 +18,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: artgen --out DIR | --sample FILE | --frame NAME DENSITY FILE\n");
+  std::fprintf(stderr, "usage: artgen --out DIR | --sample FILE | --frame NAME DENSITY FILE | --icon PIXELS FILE\n");
   return 2;
 }
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     rc = generate(argv[2]);
   } else if (argc == 3 && std::strcmp(argv[1], "--sample") == 0) {
     rc = art::writeSample(argv[2]) ? 0 : 1;
+  } else if (argc == 4 && std::strcmp(argv[1], "--icon") == 0) {
+    rc = art::writeAppIcon(std::atoi(argv[2]), argv[3]) ? 0 : 1;
   } else if (argc == 5 && std::strcmp(argv[1], "--frame") == 0) {
     rc = oneFrame(argv[2], std::atof(argv[3]), argv[4]);
   } else {
