@@ -1,8 +1,10 @@
 #include "engine/sdl/SdlPictures.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Log.h"
@@ -12,11 +14,13 @@ namespace eng::sdl {
 
 namespace {
 
-// A picture decoded from its PNG, kept with its texture; a failure is kept too, so that a broken image
-// is reported once and not decoded every frame.
+// A picture decoded from its PNG, kept with its texture. Without a cache the pixels stay for every
+// renderer to share; with one they live only until the cache has written them, and are then read
+// from there. A failure is kept too, so that a broken image is reported once, not every frame.
 struct DecodedPicture : Texture::BackendData {
   bool failed = false;
-  std::shared_ptr<PixelImage> levels[PictureCache::kLevels];
+  std::shared_ptr<PixelImage> kept[PictureCache::kLevels];
+  std::weak_ptr<PixelImage> beingCached[PictureCache::kLevels];
 };
 
 int decodeCount = 0;
@@ -96,7 +100,15 @@ SDL_Texture* fromCache(SDL_Renderer* renderer, const std::string& file, PictureC
 
 void usePictureCache(const std::string& directory) {
   cacheSlot().reset();
-  if (!directory.empty()) cacheSlot() = std::make_unique<PictureCache>(directory);
+  if (directory.empty()) return;
+  // A cache that cannot be written would only make every start decode its pictures twice.
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error || access(directory.c_str(), W_OK) != 0) {
+    log("SdlPictures: cannot keep pictures in \"%s\"; every start decodes them", directory.c_str());
+    return;
+  }
+  cacheSlot() = std::make_unique<PictureCache>(directory);
 }
 
 PictureCache* pictureCache() { return cacheSlot().get(); }
@@ -106,27 +118,39 @@ int imagesDecoded() { return decodeCount; }
 SDL_Texture* makePictureTexture(SDL_Renderer* renderer, Texture* texture, PictureCache::Level level, int& width,
                                 int& height) {
   const std::string& file = texture->path();  // textures are known by their full path
-  auto* kept = dynamic_cast<DecodedPicture*>(texture->getBackendData());
-  if (kept == nullptr) {
-    if (SDL_Texture* cached = fromCache(renderer, file, level, width, height)) return cached;
-    auto decoded = std::make_unique<DecodedPicture>();
-    auto full = std::make_shared<PixelImage>();
-    if (decodePng(file, *full)) {
-      decoded->levels[PictureCache::kFull] = full;
-      if (PictureCache* cache = pictureCache()) {
-        // The next start reads both levels from the cache; this one keeps them until its texture goes.
-        decoded->levels[PictureCache::kHalf] = std::make_shared<PixelImage>(halvePixels(*full));
-        cache->storeLater(file, full, decoded->levels[PictureCache::kHalf]);
-      }
-    } else {
-      decoded->failed = true;
+  PictureCache* cache = pictureCache();
+  auto* decoded = dynamic_cast<DecodedPicture*>(texture->getBackendData());
+  if (decoded != nullptr && decoded->failed) return nullptr;
+  std::shared_ptr<PixelImage> pixels;
+  if (decoded != nullptr) {
+    pixels = decoded->kept[level] ? decoded->kept[level] : decoded->beingCached[level].lock();
+    if (!pixels && decoded->kept[PictureCache::kFull]) {
+      pixels = decoded->kept[level] = std::make_shared<PixelImage>(halvePixels(*decoded->kept[PictureCache::kFull]));
     }
-    kept = decoded.get();
-    texture->setBackendData(std::move(decoded));
   }
-  if (kept->failed) return nullptr;
-  std::shared_ptr<PixelImage>& pixels = kept->levels[level];
-  if (!pixels) pixels = std::make_shared<PixelImage>(halvePixels(*kept->levels[PictureCache::kFull]));
+  if (!pixels) {
+    if (SDL_Texture* cached = fromCache(renderer, file, level, width, height)) return cached;
+    auto made = std::make_unique<DecodedPicture>();
+    auto full = std::make_shared<PixelImage>();
+    if (!decodePng(file, *full)) {
+      made->failed = true;
+      texture->setBackendData(std::move(made));
+      return nullptr;
+    }
+    if (cache != nullptr) {
+      // The cache gets both levels, and this start reads back from it what it needs later.
+      auto half = std::make_shared<PixelImage>(halvePixels(*full));
+      made->beingCached[PictureCache::kFull] = full;
+      made->beingCached[PictureCache::kHalf] = half;
+      pixels = level == PictureCache::kFull ? full : half;
+      cache->storeLater(file, std::move(full), std::move(half));
+    } else {
+      made->kept[PictureCache::kFull] = full;
+      pixels =
+          level == PictureCache::kFull ? full : made->kept[level] = std::make_shared<PixelImage>(halvePixels(*full));
+    }
+    texture->setBackendData(std::move(made));
+  }
   width = pixels->width;
   height = pixels->height;
   SDL_Texture* made = emptyTexture(renderer, width, height, file);

@@ -1,8 +1,8 @@
 #pragma once
 // The pixels behind a texture, made into SDL textures: read from the picture cache when it holds the
 // picture of this very PNG, else decoded from the PNG (and then cached for the next start). With the
-// cache on, nothing of a picture stays in memory once it is uploaded; without it, the decoded pixels
-// stay with the texture so that every renderer shares one decoding.
+// cache on, nothing of a picture stays in memory once it is uploaded (and cached); without it, the
+// decoded pixels stay with the texture so that every renderer shares one decoding.
 #include <SDL.h>
 
 #include <string>

@@ -28,6 +28,7 @@ bool SdlRunLoop::launch() {
   SdlRenderer& renderer = window_.beginFrame();
   if (hooks_.draw) hooks_.draw(renderer, Director::getInstance()->getVisibleSize());
   window_.endFrame();
+  if (hooks_.launching) hooks_.launching();
   if (!app_.applicationDidFinishLaunching()) {
     log("SdlRunLoop: the game did not start");
     return false;

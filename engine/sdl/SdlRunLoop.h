@@ -26,6 +26,7 @@ struct LoopHooks {
   std::function<bool(Vec2 design)> pointerReleased;
   std::function<bool()> pointerBlocked;  // true: every pointer goes to the hooks
   std::function<bool()> backKey;         // Escape; true: handled
+  std::function<void()> launching;       // the splash is shown and the game is about to start
 };
 
 struct RunOptions {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioPlayer.h"
@@ -32,16 +33,18 @@ long long wallNanos() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-long long mainEntered = 0, windowReady = 0;
+long long mainEntered = 0, windowReady = 0, gameStarted = 0;
 
-// One line for scripts/first-frame: when main began, when the window existed, when the first frame of
-// the game was shown (wall-clock ns), the peak resident memory so far and the pictures held for drawing.
+// One line for scripts/first-frame: when main began, when the window existed, when the game started
+// (the splash shown), when its first frame was shown (wall-clock ns), the peak resident memory so far
+// and the bytes of the textures the window holds.
 void reportStart(eng::sdl::SdlWindow& window) {
   const long long shown = wallNanos();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("start: main_ns=%lld window_ns=%lld first_frame_ns=%lld peak_rss_kb=%ld texture_bytes=%lld\n",
-              mainEntered, windowReady, shown, usage.ru_maxrss, window.renderer().textureBytes());
+  std::printf(
+      "start: main_ns=%lld window_ns=%lld game_ns=%lld first_frame_ns=%lld peak_rss_kb=%ld texture_bytes=%lld\n",
+      mainEntered, windowReady, gameStarted, shown, usage.ru_maxrss, window.renderer().textureBytes());
   std::fflush(stdout);
 }
 
@@ -75,13 +78,18 @@ int runGame(const desktop::DesktopOptions& options) {
   app->initGLContextAttrs();
   applyContextAttributes();
 
+  // Opening the sound device may take a tenth of a second (longer with no device to find): it is done
+  // while the window opens. SDL's audio and video start apart from each other.
+  std::unique_ptr<eng::AudioPlayer> audio;
+  std::thread openingAudio([&audio] { audio = eng::SdlAudioPlayer::create(); });
   eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", options.width, options.height);
+  openingAudio.join();
   if (window == nullptr) return 1;
   window->retain();  // the program keeps its window until the very end, past the director's reset
   windowReady = wallNanos();
   eng::Director::getInstance()->setView(window);
   eng::sdl::installOffscreenRenderer();
-  eng::AudioPlayer::setInstance(eng::SdlAudioPlayer::create());
+  eng::AudioPlayer::setInstance(std::move(audio));
 
   int status = 1;
   {
@@ -100,6 +108,7 @@ int runGame(const desktop::DesktopOptions& options) {
     hooks.pointerReleased = [&host](eng::Vec2 p) { return host.pointerReleased(p); };
     hooks.pointerBlocked = [&host] { return host.pointerBlocked(); };
     hooks.backKey = [&host] { return host.backKey(); };
+    hooks.launching = [] { gameStarted = wallNanos(); };
     loop.setHooks(std::move(hooks));
 
     if (loop.launch()) {
