@@ -1,13 +1,20 @@
-// Start-up and the table's frame: a cold start of the whole game up to the first drawn frame of the
-// home screen, the parts of that start, and one frame of the table scene while the deal flies (the
-// frame's update and its offscreen drawing measured apart).
+// Start-up and the table's frame: a start of the whole game up to the first drawn frame of the home
+// screen, with every sheet it shows really read (decoded from its PNG with the picture cache empty, or
+// read from the cache filled by an earlier start), the parts of that start, the sheets alone, and one
+// frame of the table scene while the deal flies (the frame's update and its offscreen drawing apart).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <fstream>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
@@ -16,6 +23,7 @@
 #include "engine/Texture.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPictures.h"
 #include "platform/bridges/AnalyticsRecorder.h"
 #include "platform/bridges/MobClickCpp.h"
 
@@ -42,8 +50,10 @@ void pointAtResources(eng::TestEnvironment& env) {
   files->clearSearchPaths();
 }
 
-// What a new process has not got yet: decoded pictures, frame lists, the game's singletons.
+// What a new process has not got yet: pictures, frame lists, the game's singletons. (The store's
+// animation holds frames, and so textures: it goes too, or their pictures would outlive the start.)
 void forgetEverything() {
+  eng::AnimationCache::getInstance().clear();
   eng::SpriteFrameCache::getInstance().removeAll();
   eng::TextureCache::getInstance().clear();
   eng::sdl::releaseOffscreenCanvas();
@@ -61,30 +71,98 @@ void drawOnce() {
   SDL_FreeSurface(picture);
 }
 
-// Launch, the first frame's update and its drawing: what the player waits for after tapping the icon.
-void BM_ColdStartToFirstHomeFrame(benchmark::State& state) {
+// The process's peak resident memory since the last resetPeakRss(), from the kernel's high-water mark.
+double peakRssMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Lets the high-water mark start again from what the process holds now (Linux 4.0 on).
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The picture cache of a benchmark, in its own directory: empty for a cold start, filled for a warm one.
+class BenchCache {
+ public:
+  explicit BenchCache(const eng::TestEnvironment& env) : dir_(env.writableDir + "pictures") {
+    eng::sdl::usePictureCache(dir_);
+  }
+  ~BenchCache() { eng::sdl::usePictureCache(""); }
+  void empty() {
+    eng::sdl::pictureCache()->waitForWrites();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) std::filesystem::remove(entry, error);
+  }
+  void finishWrites() { eng::sdl::pictureCache()->waitForWrites(); }
+
+ private:
+  std::string dir_;
+};
+
+// Launch, the first frame's update and its drawing: what the player waits for after tapping the icon,
+// the shell's window aside. Arg 0: the first start ever (every sheet shown is decoded from its PNG, and
+// the cache written on a thread of its own); 1: a later start (the sheets come from the cache).
+void BM_FirstHomeFrame(benchmark::State& state) {
   eng::TestEnvironment env;
+  BenchCache cache(env);
+  const bool warm = state.range(0) == 1;
+  int decoded = 0;
+  long long textureBytes = 0;
+  // Returns with the timing paused when timed: the teardown is no part of the start.
+  auto start = [&](bool timed) {
+    AppDelegate app;
+    eng::HeadlessApp headless(app, kFrameW, kFrameH);
+    headless.step();
+    drawOnce();
+    if (timed) state.PauseTiming();
+    textureBytes = eng::sdl::offscreenTextureBytes();
+  };
+  if (warm) {  // an earlier start fills the cache
+    forgetEverything();
+    pointAtResources(env);
+    start(false);
+    cache.finishWrites();
+  }
+  forgetEverything();
+  resetPeakRss();
   for (auto _ : state) {
     state.PauseTiming();
     forgetEverything();
+    if (!warm) cache.empty();
     pointAtResources(env);
+    const int before = eng::sdl::imagesDecoded();
     state.ResumeTiming();
-    {
-      AppDelegate app;
-      eng::HeadlessApp headless(app, kFrameW, kFrameH);
-      headless.step();
-      drawOnce();
-      state.PauseTiming();
-    }
+    start(true);
+    decoded += eng::sdl::imagesDecoded() - before;
+    cache.finishWrites();
     state.ResumeTiming();
   }
+  state.counters["pngs_decoded"] = static_cast<double>(decoded) / static_cast<double>(state.iterations());
+  state.counters["texture_MB"] = static_cast<double>(textureBytes) / 1048576.0;
+  state.counters["peak_rss_MB"] = peakRssMegabytes();
+  state.SetLabel(warm ? "warm cache" : "cold cache");
 }
-BENCHMARK(BM_ColdStartToFirstHomeFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstHomeFrame)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The same start cut into its parts, to see where the time goes.
+// The same start (cache filled) cut into its parts, to see where the time goes.
 void BM_StartupPart(benchmark::State& state) {
   eng::TestEnvironment env;
+  BenchCache cache(env);
   const int part = static_cast<int>(state.range(0));
+  {
+    forgetEverything();
+    pointAtResources(env);
+    AppDelegate app;
+    eng::HeadlessApp headless(app, kFrameW, kFrameH);
+    headless.step();
+    drawOnce();
+    cache.finishWrites();
+  }
   for (auto _ : state) {
     state.PauseTiming();
     forgetEverything();
@@ -98,10 +176,10 @@ void BM_StartupPart(benchmark::State& state) {
     if (part >= 2) drawOnce();
     state.ResumeTiming();
     switch (part) {
-      case 0:  // the shell's launch: sheets, data files, sound, the home scene's layout
+      case 0:  // the shell's launch: frame lists, data files, sound, the home scene's layout
         headless = std::make_unique<eng::HeadlessApp>(app, kFrameW, kFrameH);
         break;
-      case 1:  // the first draw, decoding every picture the home screen shows
+      case 1:  // the first draw, reading every picture the home screen shows
         drawOnce();
         break;
       case 2:  // a later draw of the same screen
@@ -116,6 +194,44 @@ void BM_StartupPart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupPart)->ArgName("part")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The four sheets alone, made into textures of a software renderer at full size: decoded from their
+// PNGs (arg 0) or read from the picture cache (arg 1).
+void BM_SheetsToTextures(benchmark::State& state) {
+  eng::TestEnvironment env;
+  pointAtResources(env);
+  eng::FileUtils::getInstance()->addSearchPath("res");
+  const bool fromCache = state.range(0) == 1;
+  std::unique_ptr<BenchCache> cache;
+  if (fromCache) cache = std::make_unique<BenchCache>(env);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  auto makeAll = [&] {
+    eng::TextureCache::getInstance().clear();
+    for (const char* sheet : {"RES/000.png", "RES/001.png", "RES/002.png", "RES/003.png"}) {
+      eng::Texture* texture = eng::TextureCache::getInstance().addImage(sheet);
+      int w = 0, h = 0;
+      SDL_Texture* made = texture != nullptr
+                              ? eng::sdl::makePictureTexture(renderer, texture, eng::PictureCache::kFull, w, h)
+                              : nullptr;
+      if (made == nullptr) {
+        state.SkipWithError("a sheet could not be read");
+        return;
+      }
+      SDL_DestroyTexture(made);
+    }
+  };
+  if (fromCache) {
+    makeAll();
+    eng::sdl::pictureCache()->waitForWrites();
+  }
+  for (auto _ : state) makeAll();
+  eng::TextureCache::getInstance().clear();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  state.SetLabel(fromCache ? "from the cache" : "from the PNGs");
+}
+BENCHMARK(BM_SheetsToTextures)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A table in the middle of its deal animation: 28 cards in flight.
 class TableFrame {

@@ -95,6 +95,8 @@ bool renderScenePng(Scene* scene, Size frameSize, const std::string& file) {
 
 void releaseOffscreenCanvas() { keptCanvas().reset(); }
 
+long long offscreenTextureBytes() { return keptCanvas() ? keptCanvas()->renderer->textureBytes() : 0; }
+
 void installOffscreenRenderer() { setOffscreenRenderFn(&renderScenePng); }
 
 }  // namespace eng::sdl

@@ -23,6 +23,8 @@ bool renderScenePng(Scene* scene, Size frameSize, const std::string& file);
 
 // Lets go of the software renderer kept between pictures (and of its textures).
 void releaseOffscreenCanvas();
+// Bytes of the textures the kept software renderer holds (0 when there is none).
+long long offscreenTextureBytes();
 
 // Makes renderScenePng the engine's offscreen renderer (what HeadlessApp::renderPng uses).
 void installOffscreenRenderer();
