@@ -69,17 +69,23 @@ const char* const GameScene::kPileNodes[GameScene::kPiles] = {
 GameScene::GameScene() {
   isLeft_ = DataManager::getInstance()->getisLeft();
   Command* command = Command::getInstance();
-  // A table built while another still holds the controller takes the game over: the old piles go now,
-  // and the old scene, destroyed later, leaves the new game alone.
-  if (command->getGameScene() != nullptr) command->destory();
+  // A table built while another still holds the controller takes the game over: the old game's end is
+  // reported and its piles go now, before this game starts its own bookkeeping; the old scene, destroyed
+  // later, leaves the new game alone.
+  if (command->getGameScene() != nullptr) {
+    InfoHelper::getInstance()->GameEnd();
+    command->destory();
+  }
   command->setGameScene(this);
   SDKManager::getInstance()->disenableKeyback();
 }
 
 GameScene::~GameScene() {
-  InfoHelper::getInstance()->GameEnd();
   Command* command = Command::getInstance();
-  if (command->getGameScene() != this) return;  // a newer table owns the music, the economy's game and the piles
+  // A newer table has reported this game's end already and owns the music, the economy's game, the
+  // analytics of its game and the piles.
+  if (command->getGameScene() != this) return;
+  InfoHelper::getInstance()->GameEnd();
   AudioEngine::getInstance()->stopMusic();
   numManager::getInstance()->GameSceneEnd();
   command->setGameScene(nullptr);
