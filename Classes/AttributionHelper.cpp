@@ -2,10 +2,7 @@
 
 #include "platform/bridges/AttributionBridge.h"
 
-#ifndef SOLITAIRE_ATTRIBUTION_TOKEN
-#define SOLITAIRE_ATTRIBUTION_TOKEN "hq7xv3mtk4bn"
-#endif
-
+// SOLITAIRE_ATTRIBUTION_TOKEN is a build setting (CMakeLists.txt).
 const char* AttributionHelper::appToken() { return SOLITAIRE_ATTRIBUTION_TOKEN; }
 
 bool AttributionHelper::start() {

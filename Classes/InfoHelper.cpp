@@ -12,12 +12,7 @@
 #include "platform/bridges/MobClickCpp.h"
 #include "platform/bridges/MobClickCppDelegate.h"
 
-#ifndef SOLITAIRE_ANALYTICS_APPKEY
-#define SOLITAIRE_ANALYTICS_APPKEY "9f1e3a7b42c8d06e5b9a1c3f"
-#endif
-#ifndef SOLITAIRE_COUNTRY_ENDPOINT
-#define SOLITAIRE_COUNTRY_ENDPOINT ""
-#endif
+// SOLITAIRE_ANALYTICS_APPKEY and SOLITAIRE_COUNTRY_ENDPOINT are build settings (CMakeLists.txt).
 
 namespace {
 
