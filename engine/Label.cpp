@@ -1,14 +1,12 @@
 #include "engine/Label.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/FileUtils.h"
-#include "engine/LabelFontCache.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/TextMeasurer.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -100,7 +98,12 @@ bool Label::initWithCharMap(const std::string& text, const std::string& image, i
 bool Label::setFontFile(const std::string& fontFile) {
   if (charMap_) return false;
   std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
-  if (path.empty() || !LabelFontCache::getInstance().font(path, fontSize_)) {
+  TextMeasurer* measurer = getTextMeasurer();
+  if (!measurer) {
+    log("label: no text measurer installed, font %s not usable", fontFile.c_str());
+    return false;
+  }
+  if (path.empty() || !measurer->canUse(path, fontSize_)) {
     log("label: font %s not available", fontFile.c_str());
     return false;
   }
@@ -111,7 +114,8 @@ bool Label::setFontFile(const std::string& fontFile) {
 }
 
 bool Label::setFontSize(float size) {
-  if (charMap_ || size <= 0 || !LabelFontCache::getInstance().font(fontPath_, size)) return false;
+  TextMeasurer* measurer = getTextMeasurer();
+  if (charMap_ || size <= 0 || !measurer || !measurer->canUse(fontPath_, size)) return false;
   fontSize_ = size;
   relayout();
   return true;
@@ -146,10 +150,8 @@ void Label::setMaxLineWidth(float width) {
 }
 
 float Label::measure(const std::string& text) const {
-  TTF_Font* font = LabelFontCache::getInstance().font(fontPath_, fontSize_);
-  int w = 0, h = 0;
-  if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  TextMeasurer* measurer = getTextMeasurer();
+  return measurer ? measurer->lineWidth(fontPath_, fontSize_, text) : 0;
 }
 
 void Label::wrapParagraph(const std::string& paragraph, std::vector<Line>& out) const {
@@ -204,9 +206,8 @@ void Label::relayout() {
   }
   float width = 0;
   for (const Line& l : lines_) width = std::max(width, l.width);
-  TTF_Font* font = LabelFontCache::getInstance().font(fontPath_, fontSize_);
-  const float height = font ? static_cast<float>(TTF_FontHeight(font)) : fontSize_;
-  const float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : fontSize_;
+  float height = fontSize_, skip = fontSize_;
+  if (TextMeasurer* measurer = getTextMeasurer()) measurer->lineMetrics(fontPath_, fontSize_, height, skip);
   setContentSize(Size(width, (lines_.size() - 1) * skip + height + 2.0f * outlineWidth_));
 }
 

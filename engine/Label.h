@@ -1,6 +1,6 @@
 #pragma once
 // Text labels: TrueType text (colour, outline, alignment, word wrap) and digit-atlas text.
-// The content size is measured with SDL_ttf, so it is the same headless and on the desktop.
+// The content size comes from the installed TextMeasurer, so it is the same headless and on the desktop.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -14,9 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/View.h"
-#ifdef SOLITAIRE_HAVE_SDL_OFFSCREEN
-#include "engine/sdl/SdlOffscreen.h"
-#endif
+#include "engine/text/TtfTextMeasurer.h"
 
 namespace eng {
 namespace {
@@ -24,9 +22,7 @@ constexpr int kTouchId = 0;
 }  // namespace
 
 HeadlessApp::HeadlessApp(Application& app, int frameWidth, int frameHeight) : app_(app) {
-#ifdef SOLITAIRE_HAVE_SDL_OFFSCREEN
-  sdl::installOffscreenRenderer();
-#endif
+  text::installTextMeasurer();
   view_ = View::create("Solitaire", Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
   view_->retain();
   Director::getInstance()->setView(view_);
@@ -139,6 +135,7 @@ void resetEngine() {
 
 TestEnvironment::TestEnvironment() {
   resetEngine();
+  text::installTextMeasurer();  // labels made before any HeadlessApp measure as in a running game
   std::string base = "/tmp";
   if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) base = tmp;
   std::string pattern = base + "/solitaire-test-XXXXXX";

@@ -56,8 +56,8 @@ class HeadlessApp {
   float carry_ = 0;  // time asked for but not yet run as a frame
 };
 
-// A clean engine for one test: a fresh temporary writable directory (removed afterwards), the resource
-// root from $SOLITAIRE_RESOURCE_ROOT, and before and after: the director reset (which resets the services:
+// A clean engine for one test: the headless text measurer, a fresh temporary writable directory (removed afterwards),
+// the resource root from $SOLITAIRE_RESOURCE_ROOT, and before and after: the director reset (which resets the services:
 // store closed, file utilities' defaults, a fresh null audio player) and no host methods.
 struct TestEnvironment {
   TestEnvironment();

@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/text/TtfTextMeasurer.h"
 
 namespace eng::sdl {
 
@@ -19,7 +20,9 @@ constexpr double kLongestStep = 0.25;  // after a stall the game jumps at most t
 
 }  // namespace
 
-SdlRunLoop::SdlRunLoop(Application& app, SdlWindow& window) : app_(app), window_(window), input_(window, hooks_) {}
+SdlRunLoop::SdlRunLoop(Application& app, SdlWindow& window) : app_(app), window_(window), input_(window, hooks_) {
+  text::installTextMeasurer();
+}
 
 void SdlRunLoop::setHooks(LoopHooks hooks) { hooks_ = std::move(hooks); }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "engine/sdl/SdlOffscreen.h"
 
 namespace board {
 
@@ -172,7 +173,8 @@ TEST_F(Dealing, RendersAGameInProgress) {
   settle();
   EXPECT_TRUE(BoardInvariant());
   std::string file = std::string(SOLITAIRE_BUILD_DIR) + "/board-in-play.png";
-  if (!app().renderPng(file)) GTEST_SKIP() << "no offscreen renderer";
+  eng::sdl::installOffscreenRenderer();
+  EXPECT_TRUE(app().renderPng(file));
 }
 
 }  // namespace board

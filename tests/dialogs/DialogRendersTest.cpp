@@ -1,6 +1,7 @@
 // Pictures of each dialog open over a game, for a person to look at; run with
 // --gtest_also_run_disabled_tests. They write <build>/dialogs_*.png.
 #include "DialogFixture.h"
+#include "engine/sdl/SdlOffscreen.h"
 
 #include "setting.h"
 #include "unlockAutoCollect.h"
@@ -12,6 +13,7 @@ using DialogRenders = DialogTest;
 
 TEST_F(DialogRenders, DISABLED_EachDialogOverABetGame) {
   const std::string dir = SOLITAIRE_BUILD_DIR "/dialogs_";
+  eng::sdl::installOffscreenRenderer();
   DataManager::getInstance()->setUnlockAutoCollect(true);
   startBet();
   open("setting");

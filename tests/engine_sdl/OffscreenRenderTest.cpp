@@ -105,6 +105,7 @@ TEST(OffscreenRender, KnownSceneHasKnownPixels) {
   const std::string dir = env.writableDir;
   sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
   eng::HeadlessApp app(game, 852, 1136);
+  eng::sdl::installOffscreenRenderer();
   app.step();
   const std::string file = dir + "known.png";
   ASSERT_TRUE(app.renderPng(file));
@@ -126,6 +127,7 @@ TEST(OffscreenRender, NarrowFrameKeepsTheHeightAndDecodesEachImageOnce) {
   sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
   // Half the height: every design unit is half a pixel, whatever the width.
   eng::HeadlessApp app(game, 320, 568);
+  eng::sdl::installOffscreenRenderer();
   app.step();
   const int before = eng::sdl::imagesDecoded();
   ASSERT_TRUE(app.renderPng(dir + "a.png"));
@@ -151,6 +153,7 @@ TEST(OffscreenRender, UnwritableFileOrMissingImageFailsSafely) {
     addSprite(scene, sheet.white, {100, 100}, 4);
   });
   eng::HeadlessApp app(game);
+  eng::sdl::installOffscreenRenderer();
   app.step();
   EXPECT_TRUE(app.renderPng(dir + "missing-image.png"));
   EXPECT_FALSE(app.renderPng(dir + "no/such/dir/x.png"));
@@ -170,6 +173,7 @@ TEST(OffscreenRender, LabelIsDrawnInsideItsBoxWithItsOutline) {
     scene->addChild(label);
   });
   eng::HeadlessApp app(game);
+  eng::sdl::installOffscreenRenderer();
   app.step();
   ASSERT_NE(label, nullptr);
   ASSERT_TRUE(app.renderPng(env.writableDir + "label.png"));

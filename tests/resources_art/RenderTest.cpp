@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/headless/HeadlessApp.h"
+#include "engine/sdl/SdlOffscreen.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(ArtOnScreen, FeltAndCardsShowAsDrawn) {
   ASSERT_TRUE(run.launched());
   run.step();
   const std::string file = env.writableDir + "table.png";
-  if (!run.renderPng(file)) GTEST_SKIP() << "no offscreen renderer in this build";
+  eng::sdl::installOffscreenRenderer();
+  ASSERT_TRUE(run.renderPng(file));
   SDL_Surface* loaded = IMG_Load(file.c_str());
   ASSERT_NE(loaded, nullptr);
   SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/headless/HeadlessApp.h"
+#include "engine/sdl/SdlOffscreen.h"
 #include "engine/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -317,6 +318,7 @@ TEST_F(Layouts, RenderAtNarrowAndWideScreens) {
   if (!eng::SpriteFrameCache::getInstance().hasFrame("ui/close.png")) GTEST_SKIP() << "sheets not built";
   std::string dir = std::string(SOLITAIRE_BUILD_DIR) + "/screens/layouts/";
   std::filesystem::create_directories(dir);
+  eng::sdl::installOffscreenRenderer();
   for (const auto& [file, nodes] : expectations()) {
     for (int width : {639, 1704}) {
       ShowLayout app(file);
