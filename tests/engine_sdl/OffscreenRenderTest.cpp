@@ -220,6 +220,7 @@ SDL_Surface* renderAfresh(const std::string& dir, bool staleSheet) {
   eng::sdl::releaseOffscreenCanvas();
   sdltest::SceneApp game([&](eng::Scene* scene) { buildKnownScene(scene, dir); });
   eng::HeadlessApp app(game, 852, 1136);
+  eng::sdl::installOffscreenRenderer();
   app.step();
   if (staleSheet) swapRedAndBlue(dir + "sheet.png");
   const std::string file = dir + "fresh.png";
