@@ -60,7 +60,8 @@ TEST_F(DailyLibrary, OneWinnableDealPerDate) {
   ASSERT_EQ(dates.size(), 7671u);
   ASSERT_EQ(doc_.MemberCount(), dates.size());
   size_t i = 0;
-  for (auto it = doc_.MemberBegin(); it != doc_.MemberEnd(); ++it, ++i) {
+  const rapidjson::Document& doc = doc_;
+  for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it, ++i) {
     const std::string key = it->name.GetString();
     ASSERT_EQ(key, dates[i]) << "dates out of order or missing";
     const rapidjson::Value& value = it->value;

@@ -237,13 +237,13 @@ TEST(DigitAtlas, TenGlyphsOfTwelveByNineteen) {
   ASSERT_TRUE(atlas.ok());
   ASSERT_EQ(atlas.width(), 120);
   ASSERT_EQ(atlas.height(), 19);
-  std::set<std::vector<uint8_t>> shapes;
+  std::set<std::string> shapes;  // each glyph's alpha bytes
   for (int d = 0; d < 10; ++d) {
-    std::vector<uint8_t> alpha;
+    std::string alpha;
     int ink = 0;
     for (int y = 0; y < 19; ++y)
       for (int x = 0; x < 12; ++x) {
-        alpha.push_back(atlas.at(d * 12 + x, y).a);
+        alpha.push_back(static_cast<char>(atlas.at(d * 12 + x, y).a));
         ink += atlas.at(d * 12 + x, y).a > 128;
       }
     EXPECT_GT(ink, 10) << d;
