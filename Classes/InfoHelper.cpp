@@ -1,13 +1,12 @@
 #include "InfoHelper.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdio>
 
 #include "DataManager.h"
 #include "DateUtils.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/bridges/MobClickCpp.h"
 #include "platform/bridges/MobClickCppDelegate.h"
@@ -41,16 +40,15 @@ const char* onOff(bool v) { return v ? "on" : "off"; }
 
 // Reads one bucket array; false when it is not an array of at least `count` well-formed buckets.
 bool readBuckets(const rapidjson::Value& doc, const char* name, std::vector<numInfo>& out) {
-  auto it = doc.FindMember(name);
-  if (it == doc.MemberEnd() || !it->value.IsArray() ||
-      it->value.Size() < static_cast<rapidjson::SizeType>(InfoHelper::kBuckets)) {
+  const rapidjson::Value* list = eng::json::member(doc, name);
+  if (!list || !list->IsArray() || list->Size() < static_cast<rapidjson::SizeType>(InfoHelper::kBuckets)) {
     eng::log("InfoHelper: info.json \"%s\" is missing or holds fewer than %d buckets; balances report ERROR", name,
              InfoHelper::kBuckets);
     return false;
   }
   std::vector<numInfo> buckets;
   for (rapidjson::SizeType i = 0; i < static_cast<rapidjson::SizeType>(InfoHelper::kBuckets); ++i) {
-    const rapidjson::Value& b = it->value[i];
+    const rapidjson::Value& b = (*list)[i];
     if (!b.IsObject() || !b.HasMember("min") || !b["min"].IsString() || !b.HasMember("max") || !b["max"].IsString() ||
         !b.HasMember("tag") || !b["tag"].IsString()) {
       eng::log("InfoHelper: info.json \"%s\"[%u] is not a bucket; balances report ERROR", name, i);
@@ -101,9 +99,10 @@ bool InfoHelper::readDataFromText(const std::string& json) {
   coinBuckets.clear();
   diamondBuckets.clear();
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
-    eng::log("InfoHelper: info.json is not a JSON object; balances report ERROR");
+  std::string error;
+  if (!eng::json::parse(doc, json, error) || !doc.IsObject()) {
+    eng::log("InfoHelper: info.json is not a JSON object (%s); balances report ERROR",
+             error.empty() ? "another value" : error.c_str());
     return false;
   }
   std::vector<numInfo> coins;

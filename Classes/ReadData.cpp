@@ -1,8 +1,7 @@
 #include "ReadData.h"
 
-#include <rapidjson/document.h>
-
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -21,17 +20,18 @@ int* ReadData::readdata(const std::string& key) {
 bool ReadData::read(const std::string& key) {
   const std::string text = eng::FileUtils::getInstance()->getStringFromFile(kLibrary);
   rapidjson::Document doc;
-  doc.Parse(text.c_str());
-  if (doc.HasParseError() || !doc.IsObject()) {
-    eng::log("ReadData: %s is missing or malformed; %s is dealt from the ordered deck", kLibrary, key.c_str());
+  std::string error;
+  if (!eng::json::parse(doc, text, error) || !doc.IsObject()) {
+    eng::log("ReadData: %s is missing or malformed (%s); %s is dealt from the ordered deck", kLibrary,
+             error.empty() ? "not an object" : error.c_str(), key.c_str());
     return false;
   }
-  const auto member = doc.FindMember(key.c_str());
-  if (member == doc.MemberEnd()) {
+  const rapidjson::Value* member = eng::json::member(doc, key.c_str());
+  if (!member) {
     eng::log("ReadData: %s has no deal for %s; the ordered deck is dealt", kLibrary, key.c_str());
     return false;
   }
-  const rapidjson::Value& cards = member->value;
+  const rapidjson::Value& cards = *member;
   if (!cards.IsArray()) {
     eng::log("ReadData: the deal for %s is not an array; the ordered deck is dealt", key.c_str());
     return false;

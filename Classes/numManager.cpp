@@ -1,7 +1,5 @@
 #include "numManager.h"
 
-#include <rapidjson/document.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -47,11 +46,10 @@ eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScen
 
 // Reads `count` integers from member `name` of `table`; false when the member is missing or not such an array.
 bool readRow(const rapidjson::Value& table, const char* name, int count, int32_t* out) {
-  auto it = table.FindMember(name);
-  if (it == table.MemberEnd() || !it->value.IsArray() || it->value.Size() < static_cast<rapidjson::SizeType>(count))
-    return false;
+  const rapidjson::Value* row = eng::json::member(table, name);
+  if (!row || !row->IsArray() || row->Size() < static_cast<rapidjson::SizeType>(count)) return false;
   for (int i = 0; i < count; ++i) {
-    const rapidjson::Value& v = it->value[static_cast<rapidjson::SizeType>(i)];
+    const rapidjson::Value& v = (*row)[static_cast<rapidjson::SizeType>(i)];
     if (!v.IsInt()) return false;
     out[i] = v.GetInt();
   }
@@ -95,15 +93,15 @@ bool numManager::readFromText(const std::string& json) {
   levelTable.clear();
   betTable.clear();
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
-    eng::log("numManager: data.json is not a JSON object (offset %zu); prices and rewards read 0",
-             static_cast<size_t>(doc.GetErrorOffset()));
+  std::string error;
+  if (!eng::json::parse(doc, json, error) || !doc.IsObject()) {
+    eng::log("numManager: data.json is not a JSON object (%s); prices and rewards read 0",
+             error.empty() ? "another value" : error.c_str());
     return false;
   }
-  auto level = doc.FindMember("Level");
-  auto bet = doc.FindMember("Bet");
-  if (level == doc.MemberEnd() || !level->value.IsObject() || bet == doc.MemberEnd() || !bet->value.IsObject()) {
+  const rapidjson::Value* level = eng::json::member(doc, "Level");
+  const rapidjson::Value* bet = eng::json::member(doc, "Bet");
+  if (!level || !level->IsObject() || !bet || !bet->IsObject()) {
     eng::log("numManager: data.json lacks the \"Level\" or \"Bet\" object; prices and rewards read 0");
     return false;
   }
@@ -113,7 +111,7 @@ bool numManager::readFromText(const std::string& json) {
     char name[16];
     std::snprintf(name, sizeof name, "L%d", k);
     int32_t v[5];
-    if (!readRow(level->value, name, 5, v)) {
+    if (!readRow(*level, name, 5, v)) {
       eng::log("numManager: data.json row \"%s\" is missing or not five integers; prices and rewards read 0", name);
       return false;
     }
@@ -124,7 +122,7 @@ bool numManager::readFromText(const std::string& json) {
     char name[16];
     std::snprintf(name, sizeof name, "B%d", k);
     int32_t v[6];
-    if (!readRow(bet->value, name, 6, v)) {
+    if (!readRow(*bet, name, 6, v)) {
       eng::log("numManager: data.json row \"%s\" is missing or not six integers; prices and rewards read 0", name);
       return false;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
@@ -109,6 +110,22 @@ std::string FileUtils::fullPathForFilename(const std::string& file) const {
     if (isRegularFile(candidate)) return candidate;
   }
   return "";
+}
+
+bool FileUtils::isResourceName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find('\0') != std::string::npos) {
+    return false;
+  }
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string_view step(name.data() + start, end - start);
+    if (step.empty() || step == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 bool FileUtils::isFileExist(const std::string& file) const { return !fullPathForFilename(file).empty(); }

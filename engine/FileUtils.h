@@ -27,6 +27,9 @@ class FileUtils {
   void clearSearchPaths();  // no search path at all, not even the first two
 
   std::string fullPathForFilename(const std::string& file) const;  // "" when absent
+  // A name read from a resource file (a layout, a frame list) may only name another resource: relative, with
+  // no ".." step, no empty step and no backslash, so that it resolves under the search paths and nowhere else.
+  static bool isResourceName(const std::string& name);
   bool isFileExist(const std::string& file) const;
   std::string getStringFromFile(const std::string& file) const;  // "" (and a log line) when unreadable
   std::vector<uint8_t> getDataFromFile(const std::string& file) const;

@@ -1,14 +1,12 @@
 #include "engine/LayoutLoader.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -27,7 +25,8 @@ namespace {
 
 using rapidjson::Value;
 
-constexpr unsigned kParseFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
+// Our screens nest a dozen levels at most; a deeper tree is a damaged or hostile file, not a layout.
+constexpr int kMaxNodeDepth = 64;
 const char* const kDefaultFont = "RES/text2.ttf";
 
 const std::set<std::string> kCommonKeys = {
@@ -69,37 +68,43 @@ class Reader {
   }
 
   bool number(const Value& o, const char* key, float& out, const std::string& path) {
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return true;
-    if (!it->value.IsNumber()) return fail(path, std::string("\"") + key + "\" must be a number");
-    out = it->value.GetFloat();
+    const Value* it = json::member(o, key);
+    if (!it) return true;
+    if (!it->IsNumber()) return fail(path, std::string("\"") + key + "\" must be a number");
+    out = it->GetFloat();
     return true;
   }
   bool integer(const Value& o, const char* key, int& out, const std::string& path) {
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return true;
-    if (!it->value.IsInt()) return fail(path, std::string("\"") + key + "\" must be an integer");
-    out = it->value.GetInt();
+    const Value* it = json::member(o, key);
+    if (!it) return true;
+    if (!it->IsInt()) return fail(path, std::string("\"") + key + "\" must be an integer");
+    out = it->GetInt();
     return true;
   }
   bool boolean(const Value& o, const char* key, bool& out, const std::string& path) {
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return true;
-    if (!it->value.IsBool()) return fail(path, std::string("\"") + key + "\" must be true or false");
-    out = it->value.GetBool();
+    const Value* it = json::member(o, key);
+    if (!it) return true;
+    if (!it->IsBool()) return fail(path, std::string("\"") + key + "\" must be true or false");
+    out = it->GetBool();
     return true;
   }
   bool string(const Value& o, const char* key, std::string& out, const std::string& path) {
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return true;
-    if (!it->value.IsString()) return fail(path, std::string("\"") + key + "\" must be a text");
-    out = it->value.GetString();
+    const Value* it = json::member(o, key);
+    if (!it) return true;
+    if (!it->IsString()) return fail(path, std::string("\"") + key + "\" must be a text");
+    out = it->GetString();
     return true;
   }
+  // A file the layout names: a resource name, never a path out of the resources.
+  bool file(const Value& o, const char* key, std::string& out, const std::string& path) {
+    if (!string(o, key, out, path)) return false;
+    if (out.empty() || FileUtils::isResourceName(out)) return true;
+    return fail(path, std::string("\"") + key + "\" names \"" + out + "\" outside the resources");
+  }
   bool pair(const Value& o, const char* key, Vec2& out, const std::string& path) {
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return true;
-    const Value& v = it->value;
+    const Value* it = json::member(o, key);
+    if (!it) return true;
+    const Value& v = *it;
     if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) {
       return fail(path, std::string("\"") + key + "\" must be [x, y]");
     }
@@ -108,20 +113,20 @@ class Reader {
   }
   // A number for both axes or [sx, sy].
   bool scale(const Value& o, const char* key, Vec2& out, bool& present, const std::string& path) {
-    auto it = o.FindMember(key);
-    present = it != o.MemberEnd();
+    const Value* it = json::member(o, key);
+    present = it != nullptr;
     if (!present) return true;
-    if (it->value.IsNumber()) {
-      out = Vec2(it->value.GetFloat(), it->value.GetFloat());
+    if (it->IsNumber()) {
+      out = Vec2(it->GetFloat(), it->GetFloat());
       return true;
     }
     return pair(o, key, out, path);
   }
   bool color(const Value& o, const char* key, Color4B& out, bool& present, const std::string& path) {
-    auto it = o.FindMember(key);
-    present = it != o.MemberEnd();
+    const Value* it = json::member(o, key);
+    present = it != nullptr;
     if (!present) return true;
-    const Value& v = it->value;
+    const Value& v = *it;
     const std::string bad = std::string("\"") + key + "\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
     if (v.IsString()) {
       std::string s = v.GetString();
@@ -143,13 +148,14 @@ class Reader {
     return true;
   }
 
-  Node* build(const Value& v, Size parentSize, const std::string& parentPath, size_t index, const Size* rootSize);
+  Node* build(const Value& v, Size parentSize, const std::string& parentPath, size_t index, const Size* rootSize,
+              int depth = 0);
   Timeline* timeline(const Value& root);
 
  private:
   Node* create(const std::string& kind, const Value& v, const std::string& path);
   bool applyKind(Node* node, const std::string& kind, const Value& v, const std::string& path);
-  bool children(Node* node, const std::string& kind, const Value& v, const std::string& path);
+  bool children(Node* node, const std::string& kind, const Value& v, const std::string& path, int depth);
   bool keyFrame(const Value& v, TimelineKey& key, const std::string& path);
 
   std::string source_;
@@ -158,7 +164,7 @@ class Reader {
 
 Node* Reader::create(const std::string& kind, const Value& v, const std::string& path) {
   std::string frame, file;
-  if (!string(v, "frame", frame, path) || !string(v, "file", file, path)) return nullptr;
+  if (!string(v, "frame", frame, path) || !this->file(v, "file", file, path)) return nullptr;
   if (kind == "node") return Node::create();
   if (kind == "sprite") {
     Sprite* s = nullptr;
@@ -181,16 +187,16 @@ Node* Reader::create(const std::string& kind, const Value& v, const std::string&
   if (kind == "text") {
     std::string text, font = kDefaultFont;
     float size = 24;
-    if (!string(v, "text", text, path) || !string(v, "font", font, path) || !number(v, "fontSize", size, path)) {
+    if (!string(v, "text", text, path) || !this->file(v, "font", font, path) || !number(v, "fontSize", size, path)) {
       return nullptr;
     }
-    auto cm = v.FindMember("charMap");
-    if (cm == v.MemberEnd()) return ui::Text::create(text, font, size);
-    const Value& m = cm->value;
+    const Value* cm = json::member(v, "charMap");
+    if (!cm) return ui::Text::create(text, font, size);
+    const Value& m = *cm;
     std::string image, first;
     int gw = 0, gh = 0;
     if (!m.IsObject()) return fail(path, "\"charMap\" must be {\"image\", \"glyphW\", \"glyphH\", \"first\"}"), nullptr;
-    if (!string(m, "image", image, path) || !integer(m, "glyphW", gw, path) || !integer(m, "glyphH", gh, path) ||
+    if (!this->file(m, "image", image, path) || !integer(m, "glyphW", gw, path) || !integer(m, "glyphH", gh, path) ||
         !string(m, "first", first, path)) {
       return nullptr;
     }
@@ -220,13 +226,13 @@ bool Reader::applyKind(Node* node, const std::string& kind, const Value& v, cons
   if (kind == "text") {
     auto* t = dynamic_cast<ui::Text*>(node);
     if (hasColor) t->setTextColor(color);
-    auto outline = v.FindMember("outline");
-    if (outline != v.MemberEnd()) {
+    const Value* outline = json::member(v, "outline");
+    if (outline) {
       Color4B oc{0, 0, 0, 255};
       bool has = false;
       int width = 1;
-      if (!outline->value.IsObject()) return fail(path, "\"outline\" must be {\"color\", \"width\"}");
-      if (!this->color(outline->value, "color", oc, has, path) || !integer(outline->value, "width", width, path)) {
+      if (!outline->IsObject()) return fail(path, "\"outline\" must be {\"color\", \"width\"}");
+      if (!this->color(*outline, "color", oc, has, path) || !integer(*outline, "width", width, path)) {
         return false;
       }
       t->enableOutline(oc, width);
@@ -251,9 +257,9 @@ bool Reader::applyKind(Node* node, const std::string& kind, const Value& v, cons
     if (!number(v, "radius", radius, path) || !string(v, "frame", frame, path)) return false;
     p->setCornerRadius(radius);
     if (!frame.empty()) p->setBackGroundImage(frame);
-    auto slice = v.FindMember("slice");
-    if (slice != v.MemberEnd()) {
-      const Value& s = slice->value;
+    const Value* slice = json::member(v, "slice");
+    if (slice) {
+      const Value& s = *slice;
       if (!s.IsArray() || s.Size() != 4 || !s[0].IsNumber() || !s[1].IsNumber() || !s[2].IsNumber() ||
           !s[3].IsNumber()) {
         return fail(path, "\"slice\" must be [left, right, bottom, top]");
@@ -275,7 +281,7 @@ bool Reader::applyKind(Node* node, const std::string& kind, const Value& v, cons
     float size = b->getTitleFontSize(), press = b->getPressScale();
     bool enabled = true, bright = true, hasTitleColor = false;
     Color4B titleColor;
-    if (!string(v, "title", title, path) || !string(v, "font", font, path) || !number(v, "fontSize", size, path) ||
+    if (!string(v, "title", title, path) || !this->file(v, "font", font, path) || !number(v, "fontSize", size, path) ||
         !this->color(v, "titleColor", titleColor, hasTitleColor, path) || !boolean(v, "enabled", enabled, path) ||
         !boolean(v, "bright", bright, path) || !number(v, "pressScale", press, path)) {
       return false;
@@ -303,9 +309,12 @@ bool Reader::applyKind(Node* node, const std::string& kind, const Value& v, cons
   return true;
 }
 
-Node* Reader::build(const Value& v, Size parentSize, const std::string& parentPath, size_t index,
-                    const Size* rootSize) {
+Node* Reader::build(const Value& v, Size parentSize, const std::string& parentPath, size_t index, const Size* rootSize,
+                    int depth) {
   if (!v.IsObject()) return fail(parentPath, "a node must be an object"), nullptr;
+  if (depth > kMaxNodeDepth) {
+    return fail(parentPath, "nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels"), nullptr;
+  }
   std::string kind = "node", name;
   if (!string(v, "kind", kind, parentPath) || !string(v, "name", name, parentPath)) return nullptr;
   const std::string self = name.empty() ? "#" + std::to_string(index) : name;
@@ -410,18 +419,18 @@ Node* Reader::build(const Value& v, Size parentSize, const std::string& parentPa
   node->setAnchorPoint(anchor);
   node->setPosition(at);
 
-  return children(node, kind, v, path) ? node : nullptr;
+  return children(node, kind, v, path, depth) ? node : nullptr;
 }
 
-bool Reader::children(Node* node, const std::string& kind, const Value& v, const std::string& path) {
-  auto it = v.FindMember("children");
-  if (it == v.MemberEnd()) return true;
-  if (!it->value.IsArray()) return fail(path, "\"children\" must be an array");
+bool Reader::children(Node* node, const std::string& kind, const Value& v, const std::string& path, int depth) {
+  const Value* it = json::member(v, "children");
+  if (!it) return true;
+  if (!it->IsArray()) return fail(path, "\"children\" must be an array");
   const Size inner = node->getContentSize();
   auto* pageView = kind == "pageview" ? dynamic_cast<ui::PageView*>(node) : nullptr;
-  for (rapidjson::SizeType i = 0; i < it->value.Size(); ++i) {
-    const Value& c = it->value[i];
-    Node* child = build(c, inner, path, i, nullptr);
+  for (rapidjson::SizeType i = 0; i < it->Size(); ++i) {
+    const Value& c = (*it)[i];
+    Node* child = build(c, inner, path, i, nullptr, depth + 1);
     if (!child) return false;
     int z = 0;
     if (!integer(c, "z", z, path)) return false;
@@ -482,33 +491,31 @@ bool Reader::keyFrame(const Value& v, TimelineKey& key, const std::string& path)
 }
 
 Timeline* Reader::timeline(const Value& root) {
-  auto it = root.FindMember("timeline");
-  if (it == root.MemberEnd()) return fail("", "no \"timeline\""), nullptr;
-  const Value& t = it->value;
+  const Value* it = json::member(root, "timeline");
+  if (!it) return fail("", "no \"timeline\""), nullptr;
+  const Value& t = *it;
   const std::string path = "timeline";
   if (!t.IsObject()) return fail(path, "must be an object"), nullptr;
   float fps = 60;
   int duration = -1;
   if (!number(t, "fps", fps, path) || !integer(t, "duration", duration, path)) return nullptr;
   if (fps <= 0) return fail(path, "\"fps\" must be above 0"), nullptr;
-  auto tracksIt = t.FindMember("tracks");
-  if (tracksIt == t.MemberEnd() || !tracksIt->value.IsArray())
-    return fail(path, "\"tracks\" must be an array"), nullptr;
+  const Value* tracksIt = json::member(t, "tracks");
+  if (!tracksIt || !tracksIt->IsArray()) return fail(path, "\"tracks\" must be an array"), nullptr;
   std::vector<TimelineTrack> tracks;
   int last = 0;
-  for (rapidjson::SizeType i = 0; i < tracksIt->value.Size(); ++i) {
-    const Value& tv = tracksIt->value[i];
+  for (rapidjson::SizeType i = 0; i < tracksIt->Size(); ++i) {
+    const Value& tv = (*tracksIt)[i];
     const std::string tpath = path + "/track " + std::to_string(i);
     if (!tv.IsObject()) return fail(tpath, "a track must be an object"), nullptr;
     TimelineTrack track;
     if (!string(tv, "node", track.node, tpath)) return nullptr;
     if (track.node.empty()) return fail(tpath, "a track needs \"node\""), nullptr;
-    auto frames = tv.FindMember("frames");
-    if (frames == tv.MemberEnd() || !frames->value.IsArray())
-      return fail(tpath, "\"frames\" must be an array"), nullptr;
-    for (rapidjson::SizeType k = 0; k < frames->value.Size(); ++k) {
+    const Value* frames = json::member(tv, "frames");
+    if (!frames || !frames->IsArray()) return fail(tpath, "\"frames\" must be an array"), nullptr;
+    for (rapidjson::SizeType k = 0; k < frames->Size(); ++k) {
       TimelineKey key;
-      if (!keyFrame(frames->value[k], key, tpath + " (" + track.node + ")")) return nullptr;
+      if (!keyFrame((*frames)[k], key, tpath + " (" + track.node + ")")) return nullptr;
       if (!track.keys.empty() && key.frame <= track.keys.back().frame) {
         return fail(tpath, "key frames must be in increasing \"frame\" order"), nullptr;
       }
@@ -521,11 +528,8 @@ Timeline* Reader::timeline(const Value& root) {
 }
 
 bool parse(rapidjson::Document& doc, const std::string& json, Reader& reader) {
-  doc.Parse<kParseFlags>(json.c_str(), json.size());
-  if (doc.HasParseError()) {
-    return reader.fail("", std::string("not JSON at offset ") + std::to_string(doc.GetErrorOffset()) + " (" +
-                               rapidjson::GetParseError_En(doc.GetParseError()) + ")");
-  }
+  std::string error;
+  if (!json::parse(doc, json, error, json::Syntax::Relaxed)) return reader.fail("", "not JSON at " + error);
   if (!doc.IsObject()) return reader.fail("", "the root must be an object");
   return true;
 }

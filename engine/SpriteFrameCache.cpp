@@ -23,15 +23,25 @@ struct PValue {
   std::string text;
   double number = 0;
   bool flag = false;
-  std::vector<std::pair<std::string, PValue>> dict;
+  // A dictionary's keys and values, side by side (a value cannot hold pairs of its own incomplete type).
+  std::vector<std::string> keys;
+  std::vector<PValue> values;
   const PValue* get(const char* key) const {
-    for (const auto& [k, v] : dict)
-      if (k == key) return &v;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return &values[i];
     return nullptr;
   }
 };
 
-bool parseValue(const pugi::xml_node& node, PValue& out, std::string& error) {
+// Frame lists nest three dictionaries deep; anything far deeper is damage, refused before it can run the
+// stack out.
+constexpr int kMaxDepth = 32;
+
+bool parseValue(const pugi::xml_node& node, PValue& out, std::string& error, int depth = 0) {
+  if (depth > kMaxDepth) {
+    error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return false;
+  }
   const std::string tag = node.name();
   if (tag == "string") {
     out.kind = PValue::Kind::String;
@@ -63,8 +73,9 @@ bool parseValue(const pugi::xml_node& node, PValue& out, std::string& error) {
         return false;
       }
       PValue value;
-      if (!parseValue(v, value, error)) return false;
-      out.dict.emplace_back(k.text().as_string(), std::move(value));
+      if (!parseValue(v, value, error, depth + 1)) return false;
+      out.keys.emplace_back(k.text().as_string());
+      out.values.push_back(std::move(value));
       k = v;
     }
   } else if (tag == "array") {
@@ -167,6 +178,10 @@ bool SpriteFrameCache::parse(const std::string& content, const std::string& text
     }
     if (const PValue* t = meta->get("textureFileName"); t && t->kind == PValue::Kind::String) textureName = t->text;
   }
+  if (!textureName.empty() && !FileUtils::isResourceName(textureName)) {
+    log("SpriteFrameCache: \"%s\" names the texture \"%s\" outside the resources", src, textureName.c_str());
+    return false;
+  }
   // Without a texture given, the list names its own, beside the list.
   std::string fullTexture = texturePath;
   if (fullTexture.empty()) {
@@ -185,7 +200,9 @@ bool SpriteFrameCache::parse(const std::string& content, const std::string& text
 
   // All frames are checked before any is added: a bad file adds nothing.
   std::vector<std::pair<std::string, SpriteFrame*>> parsedFrames;
-  for (const auto& [name, f] : frames->dict) {
+  for (size_t i = 0; i < frames->keys.size(); ++i) {
+    const std::string& name = frames->keys[i];
+    const PValue& f = frames->values[i];
     if (f.kind != PValue::Kind::Dict) {
       log("SpriteFrameCache: frame \"%s\" of \"%s\" is not a dictionary", name.c_str(), src);
       return false;

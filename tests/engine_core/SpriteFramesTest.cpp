@@ -53,6 +53,13 @@ class CoreFrames : public CoreTest {
            (source.empty() ? "" : "<key>sourceSize</key><string>" + source + "</string>") + "</dict>";
   }
   SpriteFrameCache& cache() { return SpriteFrameCache::getInstance(); }
+  static std::string nested(int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += "<dict><key>k</key>";
+    s += "<string>x</string>";
+    for (int i = 0; i < levels; ++i) s += "</dict>";
+    return s;
+  }
 };
 
 }  // namespace
@@ -128,6 +135,9 @@ TEST_F(CoreFrames, MalformedListsAreRefusedWholeWithALogLine) {
       {"zero density", frameList(good, "<key>pixelDensity</key><real>0</real>")},
       {"missing texture", frameList(good, "", "nowhere.png")},
       {"key without value", frameList(good + "<key>dangling.png</key>")},
+      {"texture up and out", frameList(good, "", "../sheet.png")},
+      {"texture by absolute path", frameList(good, "", env.writableDir + "sheet.png")},
+      {"50,000 nested dictionaries", frameList(good + "<key>deep.png</key>" + nested(50000))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -88,3 +88,12 @@ TEST_F(ServicesTest, WritableDirectoryComesFromTheEnvironmentAndIsCreated) {
   // Without the variable the root is the folder of the running program.
   EXPECT_EQ(fu.getResourceRoot(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
 }
+
+TEST(FileUtilsNames, OnlyPlainRelativeNamesCountAsResources) {
+  for (const char* good : {"RES/000.png", "UI/home.lyt", "lib.json", "./RES/spark.plist", "RES/a..b.png"})
+    EXPECT_TRUE(FileUtils::isResourceName(good)) << good;
+  for (const char* bad :
+       {"", "/etc/passwd", "../x.png", "RES/../../x.png", "RES/..", "..", "RES//x.png", "RES/", "RES\\..\\x.png"})
+    EXPECT_FALSE(FileUtils::isResourceName(bad)) << bad;
+  EXPECT_FALSE(FileUtils::isResourceName(std::string("RES/x.png\0/../y", 15)));
+}

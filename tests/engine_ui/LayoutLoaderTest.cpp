@@ -221,6 +221,42 @@ TEST_F(UiTest, MalformedLayoutsLogOneLineAndGiveNull) {
   headless->step();  // whatever was half built goes with the pool
 }
 
+// Damaged or hostile files: nesting that would run the stack out, and names that lead out of the resources.
+TEST_F(UiTest, DeepNestingAndFilesOutsideTheResourcesAreRefused) {
+  auto nestedChildren = [](int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
+    s += "{}";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return s;
+  };
+  struct Case {
+    std::string json;
+    const char* says;
+  } cases[] = {
+      {nestedChildren(10000), "nested deeper than"},
+      {nestedChildren(100), "nodes nested deeper than"},
+      {std::string(200000, '[') + std::string(200000, ']'), "nested deeper than"},
+      {R"({"children": [{"kind": "sprite", "file": "../../etc/passwd"}]})", "outside the resources"},
+      {R"({"children": [{"kind": "sprite", "file": "/etc/passwd"}]})", "outside the resources"},
+      {R"({"children": [{"kind": "particle", "file": "RES/../../spark.plist"}]})", "outside the resources"},
+      {R"({"children": [{"kind": "text", "font": "/usr/share/fonts/x.ttf"}]})", "outside the resources"},
+      {R"({"children": [{"kind": "text", "charMap": {"image": "..", "glyphW": 1, "glyphH": 1, "first": "0"}}]})",
+       "outside the resources"},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    EXPECT_EQ(LayoutLoader::loadFromString(c.json, visible(), "bad.lyt"), nullptr) << c.json.substr(0, 80);
+    ASSERT_EQ(logs.size(), 1u) << c.json.substr(0, 80);
+    EXPECT_NE(logs[0].find(c.says), std::string::npos) << logs[0];
+  }
+  // Just inside both caps still loads.
+  logs.clear();
+  EXPECT_NE(LayoutLoader::loadFromString(nestedChildren(60), visible(), "deep.lyt"), nullptr);
+  EXPECT_TRUE(logs.empty()) << logs.front();
+  headless->step();
+}
+
 TEST_F(UiTest, MissingPicturesAndUnknownKeysAreLoggedButTheNodesStay) {
   Node* root = LayoutLoader::loadFromString(R"({"children": [
       {"kind": "sprite", "name": "s", "frame": "nope.png", "children": [{"name": "inner"}]},
