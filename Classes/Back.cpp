@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "Flips.h"
 #include "Foundation.h"
+#include "GameScene.h"
 #include "Hand.h"
 #include "IButton.h"
 #include "InfoHelper.h"
@@ -90,6 +91,7 @@ eng::Node* Back::clock() {
 void Back::back() {
   if (history_.empty()) return;
   InfoHelper::getInstance()->undoBuy();
+  if (GameScene* table = Command::getInstance()->getGameScene()) table->countMove();
   ++backnum_;
   setButtonEnabled(false);
   backinfo record = history_.back();

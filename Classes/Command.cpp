@@ -180,6 +180,7 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
     AudioEngine::getInstance()->move();
   }
   if (isFoundation(src)) numManager::getInstance()->foundationLoseSolitaire();
+  if (!isAuto && GameScene_ != nullptr) GameScene_->countMove();
 
   auto* from = src->getVector();
   auto* to = dest->getVector();
@@ -533,6 +534,7 @@ void Command::deal(Solitaire* top) {
     return;
   }
   AudioEngine::getInstance()->flip();
+  if (GameScene_ != nullptr) GameScene_->countMove();
   auto* stock = Waste_->getVector();
   auto* hand = Hand_->getVector();
   std::vector<Solitaire*> chosen;
@@ -585,6 +587,7 @@ void Command::deal(Solitaire* top) {
 
 void Command::reDeal() {
   if (Hand_ == nullptr || Waste_ == nullptr || Hand_->empty()) return;
+  if (GameScene_ != nullptr) GameScene_->countMove();
   if (notice_ != nullptr) notice_->stopNotice();
   auto* stock = Waste_->getVector();
   auto* hand = Hand_->getVector();

@@ -20,6 +20,8 @@ const char* const kCardFront = "CARDFRONT";
 const char* const kFirstExitNotice = "FIRSTEXITNOTICE";
 const char* const kIsFlip1 = "ISFLIP_1";
 const char* const kAutoHint = "AUTOHINT";
+const char* const kStatistics = "STATISTICS";
+const char* const kGuideDone = "GUIDEDONE";
 const char* const kFirstYmd = "FIRSTYMD";
 const char* const kUserInfoYmd = "USERINFOYMD";
 const char* const kSelBet = "SELBET";
@@ -59,6 +61,10 @@ bool DataManager::getRated() { return store()->getBoolForKey(kRated, false); }
 void DataManager::setRated(bool v) { store()->setBoolForKey(kRated, v); }
 bool DataManager::getUnlockAutoCollect() { return store()->getBoolForKey(kUnlockAutoCollect, false); }
 void DataManager::setUnlockAutoCollect(bool v) { store()->setBoolForKey(kUnlockAutoCollect, v); }
+std::string DataManager::getStatistics() { return store()->getStringForKey(kStatistics, ""); }
+void DataManager::setStatistics(const std::string& text) { store()->setStringForKey(kStatistics, text); }
+bool DataManager::getGuideDone() { return store()->getBoolForKey(kGuideDone, false); }
+void DataManager::setGuideDone(bool v) { store()->setBoolForKey(kGuideDone, v); }
 bool DataManager::getMessagePush() { return store()->getBoolForKey(kMessagePush, true); }
 void DataManager::setMessagePush(bool v) { store()->setBoolForKey(kMessagePush, v); }
 bool DataManager::getMusic() { return store()->getBoolForKey(kMusic, true); }

@@ -41,6 +41,11 @@ class DataManager {
   void setisFlip_1(bool v);
   bool getisAutoHint();
   void setisAutoHint(bool v);
+  // The player's statistics in their text form (Statistics), and whether the first-game guide was dismissed.
+  std::string getStatistics();
+  void setStatistics(const std::string& text);
+  bool getGuideDone();
+  void setGuideDone(bool v);
 
   YMD getFirstYMD();  // stores today the first time
   YMD getUserInfoDay();

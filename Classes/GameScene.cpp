@@ -17,6 +17,7 @@
 #include "DailyControl.h"
 #include "DataManager.h"
 #include "Flips.h"
+#include "GameRecord.h"
 #include "Foundation.h"
 #include "Hand.h"
 #include "IButton.h"
@@ -25,10 +26,12 @@
 #include "Prop.h"
 #include "SDKManager.h"
 #include "SavedGame.h"
+#include "Statistics.h"
 #include "Solitaire.h"
 #include "Store.h"
 #include "Table.h"
 #include "Waste.h"
+#include "WinCascade.h"
 #include "exit.h"
 #include "exit_notice.h"
 #include "setting.h"
@@ -43,6 +46,9 @@ constexpr int kCollectZ = 901;
 constexpr int kDialogZ = 902;
 constexpr int kUnlockZ = 903;
 constexpr int kStoreZ = 910;
+constexpr int kCascadeZ = 905;
+constexpr float kLandingPoll = 0.05f;
+constexpr unsigned kCascadeSeed = 52;
 constexpr int kExitNoticeZ = 90;
 constexpr int kUnlockLevel = 4;
 constexpr float kSolvedSeconds = 5.0f;
@@ -140,6 +146,7 @@ void GameScene::initTable(GameMode mode, int bet) {
   InfoHelper::getInstance()->setUserInfo();
   initUI();
   initModeUI(bet);
+  initRecord();
   initProp();
 }
 
@@ -490,7 +497,65 @@ void GameScene::showNomoreMoves() {
                                           nullptr));
 }
 
+void GameScene::initRecord() {
+  eng::Node* root = eng::LayoutLoader::load("UI/record.lyt", eng::Director::getInstance()->getVisibleSize());
+  if (root == nullptr) eng::log("GameScene: the time and moves layout is missing; they are kept but not shown");
+  eng::Node* time = root != nullptr ? findIn<eng::Node>(root, "record_time") : nullptr;
+  eng::Node* moves = root != nullptr ? findIn<eng::Node>(root, "record_moves") : nullptr;
+  // Under the cards: a long column covers the texts rather than the texts the cards.
+  if (root != nullptr) addChild(root, 0);
+  record_ = GameRecord::create(time, moves);
+  if (record_ != nullptr) addChild(record_, 0);
+}
+
+void GameScene::countMove() {
+  if (record_ != nullptr) record_->countMove();
+}
+
+void GameScene::recordResult(bool won) {
+  if (resultRecorded_) return;
+  resultRecorded_ = true;
+  if (record_ != nullptr) record_->stop();
+  const int seconds = record_ != nullptr ? record_->getSeconds() : 0;
+  const int moves = record_ != nullptr ? record_->getMoves() : 0;
+  Statistics::getInstance()->recordGame(Statistics::kindOf(mode_, Command::getInstance()->getFlipMode()), won,
+                                        seconds, moves);
+}
+
 void GameScene::win() {
+  if (celebrating_) return;  // the dialog follows the cascade already
+  Command* command = Command::getInstance();
+  if (!command->canWin()) {
+    showWinDialog();
+    return;
+  }
+  recordResult(true);
+  celebrating_ = true;
+  eng::Director::getInstance()->getTouchDispatcher()->setEnabled(true);
+  celebrateWhenLanded();
+}
+
+void GameScene::celebrateWhenLanded() {
+  Command* command = Command::getInstance();
+  if (command->anyCardMoving()) {
+    runAction(eng::Sequence::create(eng::DelayTime::create(kLandingPoll),
+                                    eng::CallFunc::create([this] { celebrateWhenLanded(); }), nullptr));
+    return;
+  }
+  std::vector<eng::Sprite*> cards;
+  for (Foundation* f : command->foundations()) {
+    if (f == nullptr) continue;
+    for (Solitaire* card : *f->getVector()) cards.push_back(card);
+  }
+  WinCascade* cascade = WinCascade::create(cards, [this] { showWinDialog(); }, kCascadeSeed);
+  if (cascade != nullptr) {
+    addChild(cascade, kCascadeZ);
+  } else {
+    showWinDialog();
+  }
+}
+
+void GameScene::showWinDialog() {
   if (::win* dialog = ::win::create(numManager::getInstance()->getWininfo())) addChild(dialog, kDialogZ);
 }
 

@@ -10,6 +10,7 @@
 
 #include "numManager.h"
 
+class GameRecord;
 class Notice;
 class SavedGame;
 
@@ -45,6 +46,12 @@ class GameScene : public eng::Layer {
   // What the leave button does: the leave-game dialog over the table (also the back key's answer at the table).
   void openExitDialog();
 
+  // The time and moves of this game; a draw, a redeal, a move of the player's and an undo step count.
+  GameRecord* getRecord() const { return record_; }
+  void countMove();
+  // Counts the game in the player's statistics, once: won, or given up through the leave-game dialog.
+  void recordResult(bool won);
+
   // Creates the thirteen piles at these anchors (order of kPileNodes) and hands them to the controller.
   static void createPiles(const eng::Vec2 anchors[kPiles]);
   // Lays the 52 cards of a deal into the controller's piles as children of `table`.
@@ -66,4 +73,13 @@ class GameScene : public eng::Layer {
   GameMode mode_ = GameMode_Bet;
   eng::Node* pileNodes_[kPiles] = {};
   eng::Node* uiRoot_ = nullptr;
+
+ private:
+  void initRecord();
+  void showWinDialog();
+  void celebrateWhenLanded();
+
+  GameRecord* record_ = nullptr;
+  bool resultRecorded_ = false;
+  bool celebrating_ = false;  // the cascade runs; the win dialog follows it
 };

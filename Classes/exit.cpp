@@ -5,6 +5,8 @@
 #include "engine/Scene.h"
 
 #include "AudioEngine.h"
+#include "Command.h"
+#include "GameScene.h"
 #include "DialogHelpers.h"
 #include "PopIn.h"
 #include "SavedGame.h"
@@ -42,6 +44,7 @@ void exit::close() { dialogs::closeDialog(this); }
 
 void exit::yes() {
   AudioEngine::getInstance()->button_ok();
+  giveUp();
   numManager* economy = numManager::getInstance();
   if (economy->getGameMode() != GameMode_Bet) {
     leaveDaily();
@@ -58,10 +61,15 @@ void exit::yes() {
 void exit::no() {
   AudioEngine::getInstance()->button_close();
   if (numManager::getInstance()->getGameMode() != GameMode_Bet) {
+    giveUp();  // the day starts over: the game given up counts as one lost
     restartDaily();
     return;
   }
   dialogs::dismiss(this);
+}
+
+void exit::giveUp() {
+  if (GameScene* table = Command::getInstance()->getGameScene()) table->recordResult(false);
 }
 
 void exit::leaveDaily() {

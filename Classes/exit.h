@@ -20,6 +20,8 @@ class exit : public eng::Layer {
   exit() = default;
 
  private:
+  // The game on the table ends unwon: it counts in the statistics.
+  void giveUp();
   void leaveDaily();
   void restartDaily();
 };

@@ -56,6 +56,7 @@ std::vector<Frame> allFrames() {
   addGameFrames(frames);
   addKitFrames(frames);
   addBackgroundFrames(frames);
+  addRecordFrames(frames);
   return frames;
 }
 
