@@ -6,6 +6,7 @@
 #include "Flips.h"
 #include "Foundation.h"
 #include "Hand.h"
+#include "HintGlide.h"
 #include "Solitaire.h"
 #include "Table.h"
 #include "Waste.h"
@@ -45,6 +46,53 @@ void Notice::stopNotice() {
   } else if (hinted_ != nullptr) {
     hinted_->stopNotice();
   }
+  dropGlide();
+}
+
+Notice::~Notice() { dropGlide(); }
+
+void Notice::dropGlide() {
+  if (glide_ == nullptr) return;
+  glide_->removeFromParentAndCleanup(true);
+  glide_->release();
+  glide_ = nullptr;
+}
+
+bool Notice::glideTarget(eng::Vec2& target) {
+  Zone* pile = hinted_ != nullptr ? hinted_->getZone() : nullptr;
+  if (pile == nullptr) return false;
+  if (pile == waste_) {  // the hint is a draw: the card shows where the drawn cards go
+    target = hand_->getZone();
+    return true;
+  }
+  // Only a pile's top card is hinted home; a card deeper in a column is hinted onto another column.
+  const int index = hinted_->getIndex();
+  if (pile->top() == hinted_ && canGoFoundation(index)) {
+    if (Foundation* home = Command::getInstance()->canGoFoundation_2(index)) {
+      target = home->getZone();
+      return true;
+    }
+  }
+  std::vector<Table*> columns = Command::getInstance()->canGoTable(index);
+  for (Table* column : columns) {
+    if (column == pile) continue;
+    target = column->empty() ? column->getZone() : eng::Vec2{column->top()->getOripos().x,
+                                                              column->top()->getOripos().y - kColumnStep};
+    return true;
+  }
+  return false;
+}
+
+void Notice::showGlide() {
+  // A hint that stays on the same card after a move is not shown again.
+  if (hinted_ == nullptr || hinted_ == glided_) return;
+  eng::Vec2 target;
+  if (!glideTarget(target)) return;
+  glided_ = hinted_;
+  if (HintGlide* glide = HintGlide::show(hinted_, target)) {
+    glide->retain();
+    glide_ = glide;
+  }
 }
 
 void Notice::update() {
@@ -61,7 +109,9 @@ int Notice::calculateToFoundation(int index) { return Command::calculateToFounda
 std::pair<int, int> Notice::calculateToTable(int index) { return Command::calculateToTable(index); }
 
 void Notice::doSomething() {
-  if (hinted_ != nullptr) hinted_->startNotice();
+  if (hinted_ == nullptr) return;
+  hinted_->startNotice();
+  showGlide();
 }
 
 void Notice::doOtherthing() {

@@ -3,6 +3,8 @@
 // when nothing on the table can move and the stock is empty.
 #include <utility>
 
+#include "engine/Types.h"
+
 #include "CardTypes.h"
 #include "iNotice.h"
 
@@ -11,10 +13,14 @@ class Foundation;
 class Hand;
 class Waste;
 class Solitaire;
+namespace eng {
+class Node;
+}
 
 class Notice : public iNotice {
  public:
   Notice() = default;
+  ~Notice() override;
 
   void setSwitch(bool on) override;
   void startNotice() override;
@@ -51,6 +57,10 @@ class Notice : public iNotice {
   bool scanColumns(Test test);
   void doSomething();
   void doOtherthing();
+  // The translucent copy of the hinted card that shows where it would go.
+  void showGlide();
+  bool glideTarget(eng::Vec2& target);
+  void dropGlide();
 
   Table* tables_[7] = {};
   Foundation* foundations_[4] = {};
@@ -59,4 +69,6 @@ class Notice : public iNotice {
   Solitaire* hinted_ = nullptr;
   bool switch_ = false;
   bool counterMarked_ = false;
+  eng::Node* glide_ = nullptr;      // retained while it runs
+  const Solitaire* glided_ = nullptr;  // the card last shown gliding
 };

@@ -22,6 +22,7 @@
 #include "SavedGame.h"
 #include "SeleteBet.h"
 #include "Store.h"
+#include "stats.h"
 #include "Video.h"
 #include "ads.h"
 #include "alpha.h"
@@ -33,6 +34,7 @@ constexpr int kLowestStake = 500;
 constexpr int kHighestStake = 10000000;
 constexpr float kStakePanelY = 540;
 constexpr int kDailyZ = 100;
+constexpr int kStatsZ = 100;
 const eng::Color4B kAffordable{255, 247, 158, 255};
 const eng::Color4B kUnaffordable{127, 127, 127, 255};
 
@@ -155,6 +157,12 @@ void Start::initUI() {
     up3->addClickEventListener([this](eng::Ref*) { openStore(ShopEnterType::diamon); });
   }
 
+  if (auto* record = findAs<eng::ui::Widget>(root, "stats")) {
+    record->addClickEventListener([this, sound](eng::Ref*) {
+      sound->button_ok();
+      if (stats* dialog = stats::create()) addChild(dialog, kStatsZ);
+    });
+  }
   if (gift* timedGift = gift::create(root->getChildByName("gift"))) addChild(timedGift);
   if (Video* video = Video::create(root->getChildByName("video"))) addChild(video);
   if (IButton* daily = IButton::create(root->getChildByName("daily"))) {
