@@ -525,7 +525,10 @@ void Command::flipToFront(std::vector<Solitaire*> cards) {
     if (isautoFoundation_) autoFoundation();
   }
   SavedGame::save();
-  if (GameScene_ != nullptr) GameScene_->canUnlockAtoCollect();
+  if (GameScene_ != nullptr) {
+    GameScene_->canUnlockAtoCollect();
+    GameScene_->showGuide();
+  }
 }
 
 void Command::deal(Solitaire* top) {
@@ -534,7 +537,7 @@ void Command::deal(Solitaire* top) {
     return;
   }
   AudioEngine::getInstance()->flip();
-  if (GameScene_ != nullptr) GameScene_->countMove();
+  if (GameScene_ != nullptr) GameScene_->countMove(true);
   auto* stock = Waste_->getVector();
   auto* hand = Hand_->getVector();
   std::vector<Solitaire*> chosen;
@@ -587,7 +590,7 @@ void Command::deal(Solitaire* top) {
 
 void Command::reDeal() {
   if (Hand_ == nullptr || Waste_ == nullptr || Hand_->empty()) return;
-  if (GameScene_ != nullptr) GameScene_->countMove();
+  if (GameScene_ != nullptr) GameScene_->countMove(true);
   if (notice_ != nullptr) notice_->stopNotice();
   auto* stock = Waste_->getVector();
   auto* hand = Hand_->getVector();

@@ -34,6 +34,7 @@
 #include "WinCascade.h"
 #include "exit.h"
 #include "exit_notice.h"
+#include "guide.h"
 #include "setting.h"
 #include "unlockAutoCollect.h"
 #include "win.h"
@@ -47,6 +48,7 @@ constexpr int kDialogZ = 902;
 constexpr int kUnlockZ = 903;
 constexpr int kStoreZ = 910;
 constexpr int kCascadeZ = 905;
+constexpr int kGuideZ = 904;
 constexpr float kLandingPoll = 0.05f;
 constexpr unsigned kCascadeSeed = 52;
 constexpr int kExitNoticeZ = 90;
@@ -508,8 +510,9 @@ void GameScene::initRecord() {
   if (record_ != nullptr) addChild(record_, 0);
 }
 
-void GameScene::countMove() {
+void GameScene::countMove(bool draw) {
   if (record_ != nullptr) record_->countMove();
+  if (auto* steps = dynamic_cast<guide*>(getChildByName("guide"))) steps->onPlayerAction(draw);
 }
 
 void GameScene::recordResult(bool won) {
@@ -518,8 +521,8 @@ void GameScene::recordResult(bool won) {
   if (record_ != nullptr) record_->stop();
   const int seconds = record_ != nullptr ? record_->getSeconds() : 0;
   const int moves = record_ != nullptr ? record_->getMoves() : 0;
-  Statistics::getInstance()->recordGame(Statistics::kindOf(mode_, Command::getInstance()->getFlipMode()), won,
-                                        seconds, moves);
+  Statistics::getInstance()->recordGame(Statistics::kindOf(mode_, Command::getInstance()->getFlipMode()), won, seconds,
+                                        moves);
 }
 
 void GameScene::win() {
@@ -547,7 +550,8 @@ void GameScene::celebrateWhenLanded() {
     if (f == nullptr) continue;
     for (Solitaire* card : *f->getVector()) cards.push_back(card);
   }
-  WinCascade* cascade = WinCascade::create(cards, [this] { showWinDialog(); }, kCascadeSeed);
+  WinCascade* cascade = WinCascade::create(
+      cards, [this] { showWinDialog(); }, kCascadeSeed);
   if (cascade != nullptr) {
     addChild(cascade, kCascadeZ);
   } else {
@@ -568,6 +572,11 @@ void GameScene::canUnlockAtoCollect() {
     if (unlockAutoCollect* dialog = unlockAutoCollect::create()) uiRoot_->addChild(dialog, kUnlockZ);
   }
   store->setUnlockAutoCollect(true);
+}
+
+void GameScene::showGuide() {
+  if (getChildByName("guide") != nullptr) return;
+  if (guide* steps = guide::createIfNeeded()) addChild(steps, kGuideZ);
 }
 
 void GameScene::changeHandMode() {

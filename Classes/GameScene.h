@@ -41,6 +41,8 @@ class GameScene : public eng::Layer {
   virtual void win();
   virtual void canUnlockAtoCollect();
   virtual void changeHandMode();
+  // At the end of the deal of the player's first game: the three-step guide, until dismissed.
+  void showGuide();
   // What the collect button does when pressed.
   void onCollect();
   // What the leave button does: the leave-game dialog over the table (also the back key's answer at the table).
@@ -48,7 +50,7 @@ class GameScene : public eng::Layer {
 
   // The time and moves of this game; a draw, a redeal, a move of the player's and an undo step count.
   GameRecord* getRecord() const { return record_; }
-  void countMove();
+  void countMove(bool draw = false);
   // Counts the game in the player's statistics, once: won, or given up through the leave-game dialog.
   void recordResult(bool won);
 

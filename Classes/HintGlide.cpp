@@ -17,12 +17,11 @@ HintGlide* HintGlide::show(Solitaire* card, eng::Vec2 target) {
   glide->setOpacity(0);
   glide->setVisible(false);
   card->getParent()->addChild(glide, kZ);
-  glide->runAction(eng::Sequence::create(
-      eng::DelayTime::create(kWait), eng::CallFunc::create([glide] {
-        glide->setVisible(true);
-        glide->setOpacity(kOpacity);
-      }),
-      eng::EaseOut::create(eng::MoveTo::create(kGlide, target), 2.0f), eng::FadeOut::create(kFade),
-      eng::RemoveSelf::create(), nullptr));
+  glide->runAction(eng::Sequence::create(eng::DelayTime::create(kWait), eng::CallFunc::create([glide] {
+                                           glide->setVisible(true);
+                                           glide->setOpacity(kOpacity);
+                                         }),
+                                         eng::EaseOut::create(eng::MoveTo::create(kGlide, target), 2.0f),
+                                         eng::FadeOut::create(kFade), eng::RemoveSelf::create(), nullptr));
   return glide;
 }

@@ -76,8 +76,8 @@ bool Notice::glideTarget(eng::Vec2& target) {
   std::vector<Table*> columns = Command::getInstance()->canGoTable(index);
   for (Table* column : columns) {
     if (column == pile) continue;
-    target = column->empty() ? column->getZone() : eng::Vec2{column->top()->getOripos().x,
-                                                              column->top()->getOripos().y - kColumnStep};
+    target = column->empty() ? column->getZone()
+                             : eng::Vec2{column->top()->getOripos().x, column->top()->getOripos().y - kColumnStep};
     return true;
   }
   return false;

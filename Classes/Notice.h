@@ -69,6 +69,6 @@ class Notice : public iNotice {
   Solitaire* hinted_ = nullptr;
   bool switch_ = false;
   bool counterMarked_ = false;
-  eng::Node* glide_ = nullptr;      // retained while it runs
+  eng::Node* glide_ = nullptr;         // retained while it runs
   const Solitaire* glided_ = nullptr;  // the card last shown gliding
 };

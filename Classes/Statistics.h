@@ -13,7 +13,7 @@ enum class StatKind : int { BetDrawOne = 0, BetDrawThree = 1, Daily = 2 };
 struct StatLine {
   int played = 0;
   int won = 0;
-  int streak = 0;      // wins in a row up to the last finished game
+  int streak = 0;  // wins in a row up to the last finished game
   int bestStreak = 0;
   int bestSeconds = 0;  // fastest win; 0 before the first win
   int fewestMoves = 0;  // fewest moves in a win; 0 before the first win

@@ -65,8 +65,8 @@ void WinCascade::launchNext() {
   cards_.pop_back();
   eng::Sprite* flyer = eng::Sprite::createWithSpriteFrame(card->getSpriteFrame());
   if (flyer == nullptr) return;
-  const eng::Vec2 at = card->getParent() != nullptr ? card->getParent()->convertToWorldSpace(card->getPosition())
-                                                    : card->getPosition();
+  const eng::Vec2 at =
+      card->getParent() != nullptr ? card->getParent()->convertToWorldSpace(card->getPosition()) : card->getPosition();
   flyer->setPosition(at);
   addChild(flyer, 1000);
   // The card under it shows on the foundation, as if this one had really left.

@@ -18,7 +18,8 @@ struct Tab {
   const char* name;
   StatKind kind;
 };
-constexpr Tab kTabs[] = {{"tab_1", StatKind::BetDrawOne}, {"tab_3", StatKind::BetDrawThree}, {"tab_daily", StatKind::Daily}};
+constexpr Tab kTabs[] = {
+    {"tab_1", StatKind::BetDrawOne}, {"tab_3", StatKind::BetDrawThree}, {"tab_daily", StatKind::Daily}};
 }  // namespace
 
 stats* stats::create() {

@@ -36,9 +36,10 @@ TEST(StatisticsText, RoundTripsAndRefusesWhatIsNotARecord) {
   Statistics::resetInstance();
   EXPECT_EQ(Statistics::getInstance()->encode(), text) << "read back from the store";
 
-  for (const char* bad : {"", "v2 1 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0", "v1 1 1 1", "v1 1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
-                          "v1 -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "v1 3 2 2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
-                          "v1 1 1 1 1 5 5 0 0 0 0 0 0 0 0 0 0 0 0 7", "v1 x 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0"}) {
+  for (const char* bad :
+       {"", "v2 1 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0", "v1 1 1 1", "v1 1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+        "v1 -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "v1 3 2 2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+        "v1 1 1 1 1 5 5 0 0 0 0 0 0 0 0 0 0 0 0 7", "v1 x 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(Statistics::getInstance()->decode(bad));
     EXPECT_EQ(Statistics::getInstance()->encode(), text) << "a refused text changes nothing";
