@@ -18,6 +18,7 @@ class GameRecord : public eng::Node {
   void stop();
 
   int getSeconds() const { return static_cast<int>(elapsed_); }
+  double getElapsed() const { return elapsed_; }
   int getMoves() const { return moves_; }
   // A resumed game continues from where it was.
   void restore(float seconds, int moves);

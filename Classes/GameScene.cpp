@@ -201,6 +201,7 @@ bool GameScene::init(const SavedGame& saved) {
   for (Foundation* f : command->foundations()) home += static_cast<int>(f->size());
   numManager::getInstance()->resumeEarnings(home);
   SavedGame::beginGame(false, saved.seconds);
+  if (record_ != nullptr) record_->restore(static_cast<float>(saved.seconds), saved.moves);
   notice_ = new Notice();
   command->Gameresumed(notice_, saved.hint, saved.autoFoundation, saved.stuckNotice);
   return true;

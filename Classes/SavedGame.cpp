@@ -16,6 +16,8 @@
 #include "DailyControl.h"
 #include "DataManager.h"
 #include "Flips.h"
+#include "GameRecord.h"
+#include "GameScene.h"
 #include "Foundation.h"
 #include "Hand.h"
 #include "InfoHelper.h"
@@ -173,9 +175,9 @@ std::string SavedGame::encode() const {
   std::snprintf(buf, sizeof buf, "%s %d\ngame %d %d %d %s %d\n", kMagic, kVersion, static_cast<int>(mode),
                 static_cast<int>(flipMode), stake, dayText(day).c_str(), fresh ? 1 : 0);
   out += buf;
-  std::snprintf(buf, sizeof buf, "state %d %d %d %d %d %d %.3f %d %d %d %d\n", passes, passesShown ? 1 : 0, freeUndos,
-                hint ? 1 : 0, autoFoundation ? 1 : 0, stuckNotice ? 1 : 0, seconds, propsUsed[0], propsUsed[1],
-                propsUsed[2], propsUsed[3]);
+  std::snprintf(buf, sizeof buf, "state %d %d %d %d %d %d %.3f %d %d %d %d %d\n", passes, passesShown ? 1 : 0,
+                freeUndos, hint ? 1 : 0, autoFoundation ? 1 : 0, stuckNotice ? 1 : 0, seconds, propsUsed[0],
+                propsUsed[1], propsUsed[2], propsUsed[3], moves);
   out += buf;
   out += "piles ";
   for (int p = 0; p < kPiles; ++p) {
@@ -243,7 +245,8 @@ bool SavedGame::decode(const std::string& text, SavedGame& out, std::string& why
   }
   out.mode = static_cast<GameMode>(mode);
   out.flipMode = static_cast<FlipMode>(flip);
-  if (!fields(lines[2], "state", f) || f.size() != 11 || !parseInt(f[0], 0, 9, out.passes) ||
+  // A row without the move count (the eleven fields it started with) reads as no moves made.
+  if (!fields(lines[2], "state", f) || (f.size() != 11 && f.size() != 12) || !parseInt(f[0], 0, 9, out.passes) ||
       !parseBool(f[1], out.passesShown) || !parseInt(f[2], 0, Prop::kFreeUndos, out.freeUndos) ||
       !parseBool(f[3], out.hint) || !parseBool(f[4], out.autoFoundation) || !parseBool(f[5], out.stuckNotice) ||
       !parseSeconds(f[6], out.seconds)) {
@@ -255,6 +258,10 @@ bool SavedGame::decode(const std::string& text, SavedGame& out, std::string& why
       why = "its prop counts do not parse";
       return false;
     }
+  }
+  if (f.size() == 12 && !parseInt(f[11], 0, 100000000, out.moves)) {
+    why = "its move count does not parse";
+    return false;
   }
   if (!fields(lines[3], "piles", f) || f.size() != 1) {
     why = "its piles line does not parse";
@@ -478,7 +485,10 @@ SavedGame SavedGame::capture() {
   if (auto* finder = dynamic_cast<Notice*>(c->getNotice())) g.hint = finder->getSwitch();
   g.autoFoundation = c->getisautoFoundation();
   g.stuckNotice = c->getNomoreMovesNotice();
-  g.seconds = std::round(playedSeconds() * 1000.0) / 1000.0;
+  // The table's own clock, when it shows one, is the time played: it starts with the first move.
+  GameRecord* record = c->getGameScene() != nullptr ? c->getGameScene()->getRecord() : nullptr;
+  g.seconds = std::round((record != nullptr ? record->getElapsed() : playedSeconds()) * 1000.0) / 1000.0;
+  g.moves = record != nullptr ? record->getMoves() : 0;
   InfoHelper* analytics = InfoHelper::getInstance();
   g.propsUsed = analytics->getPropCounts();
 

@@ -59,6 +59,7 @@ class SavedGame {
   bool autoFoundation = false;     // automatic foundation moves are on in this game
   bool stuckNotice = true;         // the no-more-moves notice may still be shown
   double seconds = 0;              // time played
+  int moves = 0;                   // draws, redeals, the player's moves and undo steps so far
   std::array<int, 4> propsUsed{};  // undo, free card, shuffle, extra pass (for the end-of-game report)
   std::array<std::vector<Card>, kPiles> piles;
   std::vector<CardMemory> memories;  // only the cards that remember something

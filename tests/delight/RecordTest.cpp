@@ -135,6 +135,24 @@ TEST_F(Record, TheClockWaitsForTheFirstMoveAndTheMovesCountEveryDrawAndStep) {
   EXPECT_EQ(GameRecord::formatTime(3723), "1:02:03");
 }
 
+TEST_F(Record, AResumedGameKeepsItsTimeAndMoves) {
+  deal();
+  TablePlayer player(app());
+  player.perform(Move{Move::Draw});
+  player.perform(Move{Move::Draw});
+  app().advance(42.0f);
+  player.perform(Move{Move::Draw});  // the table is saved after each settled action
+  const int moves = record()->getMoves();
+  const int seconds = record()->getSeconds();
+  ASSERT_EQ(moves, 3);
+  restart();
+  ASSERT_NE(running<GameScene>(), nullptr) << "the game comes back";
+  ASSERT_NE(record(), nullptr);
+  EXPECT_EQ(record()->getMoves(), moves);
+  EXPECT_EQ(record()->getSeconds(), seconds);
+  EXPECT_EQ(text("record_moves"), "3 moves");
+}
+
 TEST_F(Record, AWonGameCascadesThenOpensTheDialogAndCountsOnceAcrossARelaunch) {
   deal();
   const int moves = playToTheLastCard();

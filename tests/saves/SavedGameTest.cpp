@@ -17,7 +17,7 @@ namespace {
 const std::string kRow =
     "solitaire 1\n"
     "game 0 101 500 0-00-00 0\n"
-    "state 0 1 7 1 1 0 12.500 5 1 0 0\n"
+    "state 0 1 7 1 1 0 12.500 5 1 0 0 37\n"
     "piles A////U/-bwt/-J-Yhe/-O-H-qz/-g-C-MifaVS/-D-y-u-BNKF/-l-Q-o-G-P-dc//nZjpmTkERWLxXvIrs\n"
     "memory\n"
     "undo 0l0nZa 3i1e 0l0jpt 0l0mTk 0l0ERW 0l0LxX 0l0AvI 0l0rsf 1m0f 0l0FSK 2m1KSFsrIvAXxLWREkTmtpjaZn 0l0nZa "
@@ -39,6 +39,10 @@ TEST(SavedGameText, ARowReadsBackIntoTheSameGameAndWritesTheSameText) {
   EXPECT_EQ(game.mode, GameMode_Bet);
   EXPECT_EQ(game.stake, 500);
   EXPECT_DOUBLE_EQ(game.seconds, 12.5);
+  EXPECT_EQ(game.moves, 37);
+  SavedGame older;
+  ASSERT_TRUE(SavedGame::decode(replaced(kRow, " 0 0 37\n", " 0 0\n"), older, why)) << why;
+  EXPECT_EQ(older.moves, 0) << "a row without the move count";
   EXPECT_EQ(game.freeUndos, 7);
   EXPECT_EQ(game.piles[0].size(), 1u);
   EXPECT_EQ(game.piles[0][0], (SavedGame::Card{1, true}));
