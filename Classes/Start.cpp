@@ -84,9 +84,11 @@ bool Start::init(const wininfo& record) {
   initData();
   initUI();
   if (record.mode != GameMode_None) {
-    // Paid once: the kept result goes with the payout.
-    numManager::getInstance()->updateReward(record);
-    SavedGame::resultPaid();
+    // Paid once: the kept result goes with the payout, in one transaction with the balances it changes.
+    DataManager::getInstance()->transaction([&record] {
+      numManager::getInstance()->updateReward(record);
+      SavedGame::resultPaid();
+    });
   }
   if (record.mode == GameMode_Daily) {
     if (Daily* daily = Daily::create()) addChild(daily, kDailyZ);

@@ -140,10 +140,12 @@ levelinfo numManager::getLevelRow(int level) const {
 
 void numManager::save() {
   DataManager* data = DataManager::getInstance();
-  data->setCoinnum(coin_num);
-  data->setDiamonnum(diamon_num);
-  data->setExp(exp);
-  data->setLevelnum(LevelNum);
+  data->transaction([&] {
+    data->setCoinnum(coin_num);
+    data->setDiamonnum(diamon_num);
+    data->setExp(exp);
+    data->setLevelnum(LevelNum);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------- balances

@@ -13,8 +13,8 @@
 #include "DailyControl.h"
 #include "DataManager.h"
 #include "InfoHelper.h"
-#include "PopIn.h"
 #include "DialogHelpers.h"
+#include "PopIn.h"
 #include "Start.h"
 
 namespace {
@@ -57,8 +57,15 @@ bool win::init(const wininfo& info) {
   info_ = info;
   homeCount_ = numManager::getInstance()->getfoundationSolitaireNum();
   if (!show()) return false;
-  // Decided: the result outlives the app from now on, and the table it came from is over.
-  SavedGame::keepResult(SavedGame::Result{info_, homeCount_});
+  // Decided: the result outlives the app from now on, and the table it came from is over. A first win of a
+  // day marks the day solved in the same transaction, so a kill never leaves it solved with its diamonds lost.
+  DataManager::getInstance()->transaction([this] {
+    if (solvesDay_) {
+      DailyControl* daily = DailyControl::getInstance();
+      DataManager::getInstance()->setDayData(daily->getCurSelYMD(), DayData{true, daily->getSelDayIsToday()});
+    }
+    SavedGame::keepResult(SavedGame::Result{info_, homeCount_});
+  });
   return true;
 }
 
@@ -152,8 +159,9 @@ bool win::dailymode() {
     bindCollect(panel, false);
     return true;
   }
-  // The day counts as won from the moment the dialog shows; its diamonds wait for "collect".
-  DataManager::getInstance()->setDayData(daily->getCurSelYMD(), DayData{true, daily->getSelDayIsToday()});
+  // The day counts as won from the moment the dialog shows (init stores it with the result); its diamonds
+  // wait for "collect".
+  solvesDay_ = true;
   eng::Node* panel = loadForm("UI/win_daily.lyt");
   if (panel == nullptr) return false;
   char buf[24];

@@ -33,5 +33,6 @@ class win : public eng::Layer {
   wininfo info_;
   int homeCount_ = 0;       // cards on the foundations, for the bet form's title
   bool pending_ = false;    // decided in an earlier run
+  bool solvesDay_ = false;  // a first win of its day: the day is marked solved with the kept result
   bool collected_ = false;  // the record is carried home once, however many taps arrive
 };

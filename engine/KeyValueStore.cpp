@@ -285,6 +285,7 @@ void KeyValueStore::write(const char* key, Bind bind) {
   sqlite3_clear_bindings(set_);
   if (rc == SQLITE_DONE) {
     writes_.fetch_add(1, std::memory_order_relaxed);
+    if (observer_) observer_(key);
   } else {
     if (txDepth_ > 0) txFailed_ = true;
     onError(rc, "set");
@@ -453,6 +454,11 @@ void KeyValueStore::deleteValueForKey(const char* key) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (!key) {
     log("KeyValueStore: delete with a null key");
+    if (txDepth_ > 0) txFailed_ = true;
+    return;
+  }
+  if (txDepth_ > 0 && txFailed_) {
+    log("KeyValueStore: delete of \"%s\" dropped: its transaction has failed", key);
     return;
   }
   if (!ensureOpen()) return;
@@ -460,10 +466,13 @@ void KeyValueStore::deleteValueForKey(const char* key) {
   int rc = sqlite3_step(del_);
   sqlite3_reset(del_);
   sqlite3_clear_bindings(del_);
-  if (rc == SQLITE_DONE)
+  if (rc == SQLITE_DONE) {
     writes_.fetch_add(1, std::memory_order_relaxed);
-  else
+    if (observer_) observer_(key);
+  } else {
+    if (txDepth_ > 0) txFailed_ = true;
     onError(rc, "delete");
+  }
 }
 
 }  // namespace eng

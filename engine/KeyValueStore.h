@@ -61,6 +61,10 @@ class KeyValueStore {
   // Runs fn inside a Transaction and returns what its commit() returns.
   bool transaction(const std::function<void()>& fn);
 
+  // Called after every set or delete has been carried out (inside a Transaction: before it is saved), with
+  // the key; for tests that stop the process at each step of a change. Main thread only.
+  void setWriteObserver(std::function<void(const char* key)> observer) { observer_ = std::move(observer); }
+
   uint64_t writeCount() const { return writes_.load(std::memory_order_relaxed); }
   // Closes the file; the next call reopens it (in the writable directory of that moment).
   void close();
@@ -99,6 +103,7 @@ class KeyValueStore {
   std::string file_;       // the store.db in use
   std::string wantedDir_;  // the writable directory it was opened for
   std::atomic<uint64_t> writes_{0};
+  std::function<void(const char*)> observer_;
   int txDepth_ = 0;        // open Transactions; the outermost owns the SQLite transaction
   bool txFailed_ = false;  // a set of the open group failed: it will be rolled back
 };

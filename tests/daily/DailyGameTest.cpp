@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/KillAtEveryWrite.h"
 #include "tests/e2e/TablePlayer.h"
 
 #include "Command.h"
 #include "DataManager.h"
 #include "DailyFixture.h"
 #include "Flips.h"
+#include "SavedGame.h"
 #include "win.h"
 
 namespace daily_test {
@@ -35,6 +37,15 @@ class DailyGame : public DailyTest {
 
   // Plays a planned winning line until the collect button offers the rest, then collects.
   void playToTheWin() {
+    playUntilCollect();
+    if (HasFatalFailure()) return;
+    tapNode("Collect");
+    app().advance(20.0f);
+    ASSERT_TRUE(Command::getInstance()->canWin());
+  }
+
+  // Plays a planned winning line until the collect button offers the rest.
+  void playUntilCollect() {
     Command* command = Command::getInstance();
     e2e::Board model = e2e::readBoard(command->getFlips()->getFlipnum());
     const std::vector<e2e::Move> plan = e2e::planWin(model);
@@ -47,9 +58,6 @@ class DailyGame : public DailyTest {
       ASSERT_EQ(board(), model.key()) << "after " << move.describe();
     }
     ASSERT_TRUE(command->getCollectbtn()->isVisible());
-    tapNode("Collect");
-    app().advance(20.0f);
-    ASSERT_TRUE(command->canWin());
   }
 };
 
@@ -116,6 +124,50 @@ TEST_F(DailyGame, ADayWonOnTheDayPaysOnceAndWearsItsCrown) {
   app().advance(5.0f);
   ASSERT_NE(running<Start>(), nullptr);
   EXPECT_EQ(economy->getdiamon_num(), diamonds + 50) << "a day pays its diamonds once";
+}
+
+// A first win of a day, killed at any write from the last cards' flight to the payout at home: the day is never
+// left solved with its 50 diamonds neither paid nor waiting to be collected, and they are never paid twice.
+TEST_F(DailyGame, AKillAtAnyWriteOfTheFirstWinNeverLosesOrDoublesItsDiamonds) {
+  const long long diamonds = numManager::getInstance()->getdiamon_num();
+  const YMD day{2026, 12, 24};
+  ASSERT_NE(openCalendar(), nullptr);
+  tapCell(24);
+  tapNode("daily_root/play");
+  app().step();
+  ASSERT_NE(running<GameScene>(), nullptr);
+  app().advance(3.0f);
+  playUntilCollect();
+  if (HasFatalFailure()) return;
+
+  int solvedAndWaiting = 0, paid = 0;
+  const int kills = e2e::killAtEveryWrite(
+      [this] {
+        tapNode("Collect");
+        app().advance(20.0f);
+        tapNode("collect");
+        app().step();
+        app().advance(5.0f);
+      },
+      [&](int) {
+        DataManager* data = DataManager::getInstance();
+        const long long now = data->getDiamonnum();
+        SavedGame::Result waiting;
+        const bool kept = SavedGame::Result::decode(data->getPendingResult(), waiting);
+        ASSERT_TRUE(now == diamonds || now == diamonds + 50) << now;
+        if (data->getDayData(day).solved) {
+          const bool owed = kept && waiting.record.diamond == 50;
+          EXPECT_NE(owed, now == diamonds + 50) << "solved: the diamonds are paid or waiting, exactly one of them";
+          solvedAndWaiting += owed ? 1 : 0;
+          paid += now == diamonds + 50 ? 1 : 0;
+        } else {
+          EXPECT_EQ(now, diamonds);
+          EXPECT_FALSE(kept && waiting.record.mode == GameMode_Daily);
+        }
+      });
+  EXPECT_GT(kills, 2);
+  EXPECT_GT(solvedAndWaiting, 0) << "some kill fell while the dialog was open";
+  EXPECT_GT(paid, 0) << "some kill fell after the payout";
 }
 
 }  // namespace
