@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -42,10 +43,28 @@ bool parseSeconds(const std::string& text, double& out) {
 
 }  // namespace
 
+void fitPhoneWindow(int usableWidth, int usableHeight, int& width, int& height) {
+  constexpr int kTallest = 960;
+  if (usableWidth <= 0 || usableHeight <= 0) {
+    width = 540;
+    height = kTallest;
+    return;
+  }
+  double h = std::min<double>(kTallest, std::floor(usableHeight * 0.9));
+  double w = std::round(h * 9.0 / 16.0);
+  if (w > usableWidth * 0.9) {
+    w = std::floor(usableWidth * 0.9);
+    h = std::round(w * 16.0 / 9.0);
+  }
+  width = std::max(64, static_cast<int>(w));
+  height = std::max(64, static_cast<int>(h));
+}
+
 const char* desktopUsage() {
   return "usage: solitaire [--size WxH] [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N]\n"
          "                 [--report-start]\n"
-         "  --size WxH          window size in pixels (default 960x640; 540x960 looks like a phone)\n"
+         "  --size WxH          window size in pixels (default: a phone held upright, fitted to the display;\n"
+         "                      960x640 is a landscape window)\n"
          "  --data-dir DIR      where the player's progress is kept\n"
          "  --screenshot FILE   write a PNG of the window once SECONDS of game time have passed, then quit\n"
          "  --after SECONDS     game time before the screenshot (default 0)\n"

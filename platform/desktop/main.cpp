@@ -78,11 +78,17 @@ int runGame(const desktop::DesktopOptions& options) {
   app->initGLContextAttrs();
   applyContextAttributes();
 
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    desktop::fitPhoneWindow(usable.w, usable.h, width, height);
+  }
   // Opening the sound device may take a tenth of a second (longer with no device to find): it is done
   // while the window opens. SDL's audio and video start apart from each other.
   std::unique_ptr<eng::AudioPlayer> audio;
   std::thread openingAudio([&audio] { audio = eng::SdlAudioPlayer::create(); });
-  eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", options.width, options.height);
+  eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", width, height);
   openingAudio.join();
   if (window == nullptr) return 1;
   window->retain();  // the program keeps its window until the very end, past the director's reset

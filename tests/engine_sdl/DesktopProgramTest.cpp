@@ -112,7 +112,7 @@ TEST_F(DesktopProgram, DrawsTheGameInARealWindowUnderXvfb) {
                         {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
   }
   ASSERT_EQ(status, 0);
-  expectDrawnPicture(shot, 960, 640);
+  expectDrawnPicture(shot, 518, 921);  // upright, 90 % of the 1024-pixel screen's height
 }
 
 TEST_F(DesktopProgram, RefusesBadOptions) {
