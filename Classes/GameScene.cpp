@@ -292,6 +292,7 @@ void GameScene::initModeUI(int bet) {
   if (eng::Sprite* felt = eng::Sprite::createWithSpriteFrameName(daily ? "8-beijing.png" : "8-beijing2.png")) {
     felt->setPosition(visible.width / 2, visible.height / 2);
     addChild(felt, 0);
+    felt_ = felt;
   }
   if (daily) {
     economy->setGameMode(GameMode_Daily);
@@ -578,6 +579,47 @@ void GameScene::canUnlockAtoCollect() {
 void GameScene::showGuide() {
   if (getChildByName("guide") != nullptr) return;
   if (guide* steps = guide::createIfNeeded()) addChild(steps, kGuideZ);
+}
+
+void GameScene::visibleSizeChanged(eng::Size from, eng::Size to) {
+  eng::Layer::visibleSizeChanged(from, to);
+  if (felt_ != nullptr) felt_->setPosition(to.width / 2, to.height / 2);
+  followPileNodes();
+}
+
+void GameScene::followPileNodes() {
+  constexpr int kRetryTag = 0x6a11;
+  constexpr float kRetrySeconds = 0.1f;
+  Command* c = Command::getInstance();
+  if (c->getGameScene() != this) return;
+  stopAllActionsByTag(kRetryTag);
+  // A card in flight would land where its pile was: the piles move once every card is down.
+  if (c->anyCardMoving()) {
+    eng::Action* retry = eng::Sequence::create(eng::DelayTime::create(kRetrySeconds),
+                                               eng::CallFunc::create([this] { followPileNodes(); }), nullptr);
+    retry->setTag(kRetryTag);
+    runAction(retry);
+    return;
+  }
+  Zone* piles[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
+                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
+                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
+                         c->getHand()};
+  for (int i = 0; i < kPiles; ++i) {
+    if (pileNodes_[i] == nullptr || piles[i] == nullptr) continue;
+    eng::Node* parent = pileNodes_[i]->getParent();
+    const eng::Vec2 anchor =
+        parent != nullptr ? parent->convertToWorldSpace(pileNodes_[i]->getPosition()) : pileNodes_[i]->getPosition();
+    const eng::Vec2 moved = anchor - piles[i]->getZone();
+    if (moved.x == 0 && moved.y == 0) continue;
+    piles[i]->setZone(anchor);
+    for (Solitaire* card : *piles[i]->getVector()) {
+      card->setOripos(card->getOripos() + moved);
+      card->setPosition(card->getPosition() + moved);
+    }
+  }
+  if (Flips* flips = c->getFlips(); flips != nullptr && c->getWaste() != nullptr)
+    flips->setPosition(c->getWaste()->getZone());
 }
 
 void GameScene::changeHandMode() {

@@ -43,6 +43,8 @@ class GameScene : public eng::Layer {
   virtual void changeHandMode();
   // At the end of the deal of the player's first game: the three-step guide, until dismissed.
   void showGuide();
+  // A resized window: the layouts follow (the base), then the felt, the piles and their cards.
+  void visibleSizeChanged(eng::Size from, eng::Size to) override;
   // What the collect button does when pressed.
   void onCollect();
   // What the leave button does: the leave-game dialog over the table (also the back key's answer at the table).
@@ -76,7 +78,11 @@ class GameScene : public eng::Layer {
   eng::Node* pileNodes_[kPiles] = {};
   eng::Node* uiRoot_ = nullptr;
 
+  eng::Node* felt_ = nullptr;
+
  private:
+  // Moves every pile (and its cards) to where its layout node now is; waits for cards in flight to land.
+  void followPileNodes();
   void initRecord();
   void showWinDialog();
   void celebrateWhenLanded();

@@ -88,7 +88,13 @@ void Director::setFrameSize(float width, float height) {
     log("Director: frame size %gx%g ignored", width, height);
     return;
   }
+  const Size before = getVisibleSize();
   frame_ = Size(width, height);
+  const Size after = getVisibleSize();
+  if (before == after) return;
+  // The screens follow the new shape at once; a scene waiting to take over was built for the old one.
+  if (running_ != nullptr) running_->visibleSizeChanged(before, after);
+  if (next_ != nullptr) next_->visibleSizeChanged(before, after);
 }
 
 Size Director::getVisibleSize() const { return {design_.height * frame_.width / frame_.height, design_.height}; }

@@ -549,7 +549,62 @@ bool readFile(const std::string& file, std::string& content) {
 Node* LayoutLoader::load(const std::string& file, Size size) {
   std::string content;
   if (!readFile(file, content)) return nullptr;
-  return loadFromString(content, size, file);
+  Node* root = loadFromString(content, size, file);
+  if (root != nullptr) root->setLayoutSource(file, size);
+  return root;
+}
+
+namespace {
+
+void follow(Node* live, const Node* was, const Node* now);
+
+// Children are matched by name, the k-th of a name with the k-th: code may have added nodes of its own or
+// changed the drawing order since. Nested layouts (dialogs added to this one) follow on their own.
+void followChildren(Node* live, const Node* was, const Node* now) {
+  const auto& wasChildren = was->getChildren();
+  const auto& nowChildren = now->getChildren();
+  if (wasChildren.size() != nowChildren.size()) return;
+  std::map<std::string, int> seen;
+  for (size_t i = 0; i < wasChildren.size(); ++i) {
+    const std::string& name = wasChildren[i]->getName();
+    const int k = seen[name]++;
+    int found = 0;
+    for (Node* candidate : live->getChildren()) {
+      if (candidate->getName() != name || !candidate->getLayoutFile().empty()) continue;
+      if (found++ == k) {
+        follow(candidate, wasChildren[i], nowChildren[i]);
+        break;
+      }
+    }
+  }
+}
+
+// `live` is the node built from the same place of the file as `was` (laid out at the old size) and `now`.
+void follow(Node* live, const Node* was, const Node* now) {
+  const Vec2 moved = now->getPosition() - was->getPosition();
+  if (moved.x != 0 || moved.y != 0) live->setPosition(live->getPosition() + moved);
+  if (!(now->getContentSize() == was->getContentSize())) live->setContentSize(now->getContentSize());
+  if (was->getScaleX() != 0 && now->getScaleX() != was->getScaleX())
+    live->setScaleX(live->getScaleX() * now->getScaleX() / was->getScaleX());
+  if (was->getScaleY() != 0 && now->getScaleY() != was->getScaleY())
+    live->setScaleY(live->getScaleY() * now->getScaleY() / was->getScaleY());
+  followChildren(live, was, now);
+}
+
+}  // namespace
+
+void LayoutLoader::relayout(Node* root, Size from, Size to) {
+  if (root == nullptr || root->getLayoutFile().empty()) return;
+  const std::string file = root->getLayoutFile();
+  Node* was = load(file, from);
+  Node* now = load(file, to);
+  if (was == nullptr || now == nullptr) return;  // the loader said why
+  was->retain();
+  now->retain();
+  root->setContentSize(to);  // the root itself stays at (0, 0): only what lies in it moves
+  followChildren(root, was, now);
+  was->release();
+  now->release();
 }
 
 Node* LayoutLoader::loadFromString(const std::string& json, Size size, const std::string& sourceName) {

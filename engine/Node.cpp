@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include "engine/LayoutLoader.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -350,6 +352,27 @@ void Node::removeTouchListener(TouchListener* listener) {
 void Node::removeAllTouchListeners() {
   if (hasTouchListeners_) Director::getInstance()->getTouchDispatcher()->removeListenersForNode(this);
   hasTouchListeners_ = false;
+}
+
+void Node::setLayoutSource(const std::string& file, Size size) {
+  layoutFile_ = file;
+  layoutSize_ = size;
+}
+
+void Node::visibleSizeChanged(Size from, Size to) {
+  retain();  // a handler below may remove this node
+  // Only a layout laid out at the visible size follows it; one loaded at a size of its own keeps it.
+  if (!layoutFile_.empty() && layoutSize_ == from) {
+    LayoutLoader::relayout(this, from, to);
+    layoutSize_ = to;
+  }
+  const std::vector<Node*> children = children_;
+  for (Node* child : children) child->retain();
+  for (Node* child : children) {
+    if (child->getParent() == this) child->visibleSizeChanged(from, to);
+    child->release();
+  }
+  release();
 }
 
 }  // namespace eng

@@ -141,6 +141,15 @@ class Node : public Ref {
   void removeAllTouchListeners();
   bool hasTouchListeners() const { return hasTouchListeners_; }
 
+  // The visible size changed (a resized window, a rotated phone): layouts are laid out again at the new size
+  // and the call goes down the tree. Screens that place things by the visible size override it (calling the
+  // base first).
+  virtual void visibleSizeChanged(Size from, Size to);
+  // Set by LayoutLoader::load on the root of a layout: the file and the size it was laid out at.
+  void setLayoutSource(const std::string& file, Size size);
+  const std::string& getLayoutFile() const { return layoutFile_; }
+  Size getLayoutSize() const { return layoutSize_; }
+
   // Free-form data for the owner of the node.
   void setUserData(void* data) { userData_ = data; }
   void* getUserData() const { return userData_; }
@@ -168,6 +177,8 @@ class Node : public Ref {
   uint8_t opacity_ = 255;
   Color3B color_;
   void* userData_ = nullptr;
+  std::string layoutFile_;
+  Size layoutSize_;
 };
 
 }  // namespace eng

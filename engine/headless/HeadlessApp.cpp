@@ -37,6 +37,10 @@ HeadlessApp::~HeadlessApp() {
   view_->release();
 }
 
+void HeadlessApp::resize(int frameWidth, int frameHeight) {
+  view_->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+}
+
 void HeadlessApp::step() { Director::getInstance()->mainLoop(kFrameStep); }
 
 void HeadlessApp::steps(int frames) {

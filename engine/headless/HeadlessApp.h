@@ -36,6 +36,9 @@ class HeadlessApp {
   // Press at from, `steps` moves along the line with one frame after each, release at to.
   void drag(Vec2 from, Vec2 to, int steps = 8);
 
+  // A resized window or a rotated phone: the new frame size in pixels.
+  void resize(int frameWidth, int frameHeight);
+
   // Background stops the frame loop as a phone would; the game's handlers decide the rest.
   void enterBackground();
   void enterForeground();
