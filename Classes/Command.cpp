@@ -324,8 +324,7 @@ void Command::checkNomoreMoves() {
     hideAddFlipBtn();
     return;
   }
-  auto* finder = dynamic_cast<Notice*>(notice_);
-  if (finder == nullptr || finder->checkCanGoAnyWhere()) {
+  if (notice_ == nullptr || notice_->checkCanGoAnyWhere()) {
     hideAddFlipBtn();
     return;
   }

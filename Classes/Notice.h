@@ -29,7 +29,7 @@ class Notice : public iNotice {
   void update() override;
 
   // True when some card can move somewhere; leaves it in the hinted-card field, marks nothing.
-  bool checkCanGoAnyWhere();
+  bool checkCanGoAnyWhere() override;
   bool canGoFoundation(int index);
   bool canGoTable(int index);
   void reset();

@@ -9,4 +9,6 @@ class iNotice {
   virtual void stopNotice() = 0;
   virtual void initdata() = 0;
   virtual void update() = 0;
+  // True when some card can move somewhere (the controller offers an extra stock pass only when none can).
+  virtual bool checkCanGoAnyWhere() = 0;
 };
