@@ -16,10 +16,6 @@
 #include "DataManager.h"
 #include "InfoHelper.h"
 
-#ifndef __ANDROID__
-#include "platform/bridges/DesktopHost.h"
-#endif
-
 namespace {
 
 void callHost(const char* classPath, const char* method) {
@@ -63,18 +59,9 @@ SDKManager* SDKManager::getInstance() {
   return instance;
 }
 
-void SDKManager::initADS() {
-#ifndef __ANDROID__
-  // The desktop host plays the phone host's part and calls the same three functions.
-  desktop::GameCallbacks callbacks;
-  callbacks.VideoShow = [] { Java_com_solitaire_klondike_AppActivity_VideoShow(nullptr, nullptr); };
-  callbacks.VideoClose = [] { Java_com_solitaire_klondike_AppActivity_VideoClose(nullptr, nullptr); };
-  callbacks.saveData = [] { Java_com_solitaire_klondike_AppActivity_saveData(nullptr, nullptr); };
-  callbacks.backKey = [] { return Java_com_solitaire_klondike_AppActivity_backKey(nullptr, nullptr) == JNI_TRUE; };
-  desktop::setGameCallbacks(std::move(callbacks));
-#endif
-  loadVideo();
-}
+// Every host, the phone's or the desktop's, reaches the game only through the exported native functions
+// above and is reached only through eng::host: nothing to wire here.
+void SDKManager::initADS() { loadVideo(); }
 
 // Preparing videos is the host's own business; the channel needs nothing from the game at start-up.
 void SDKManager::loadVideo() {}

@@ -1,5 +1,8 @@
 #include "platform/bridges/DesktopHost.h"
 
+#include <dlfcn.h>
+#include <jni.h>
+
 #include <algorithm>
 
 #include "engine/Host.h"
@@ -14,9 +17,32 @@ namespace {
 std::mutex callbacksMutex;
 GameCallbacks installedCallbacks;
 
+bool anySet(const GameCallbacks& c) { return c.VideoShow || c.VideoClose || c.saveData || c.backKey; }
+
+// The game's native functions, found in the program by their JNI names as a phone's JVM binds the host
+// activity's native methods (the program exports its symbols). One the program lacks stays empty.
+GameCallbacks boundByName() {
+  using Native = void (*)(JNIEnv*, jclass);
+  using NativeAnswer = jboolean (*)(JNIEnv*, jclass);
+  auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+  GameCallbacks bound;
+  if (auto* f = reinterpret_cast<Native>(find("Java_com_solitaire_klondike_AppActivity_VideoShow")))
+    bound.VideoShow = [f] { f(nullptr, nullptr); };
+  if (auto* f = reinterpret_cast<Native>(find("Java_com_solitaire_klondike_AppActivity_VideoClose")))
+    bound.VideoClose = [f] { f(nullptr, nullptr); };
+  if (auto* f = reinterpret_cast<Native>(find("Java_com_solitaire_klondike_AppActivity_saveData")))
+    bound.saveData = [f] { f(nullptr, nullptr); };
+  if (auto* f = reinterpret_cast<NativeAnswer>(find("Java_com_solitaire_klondike_AppActivity_backKey")))
+    bound.backKey = [f] { return f(nullptr, nullptr) == JNI_TRUE; };
+  if (!anySet(bound)) eng::log("DesktopHost: the program exports none of the game's native callbacks");
+  return bound;
+}
+
 GameCallbacks currentCallbacks() {
   std::lock_guard<std::mutex> lock(callbacksMutex);
-  return installedCallbacks;
+  if (anySet(installedCallbacks)) return installedCallbacks;
+  static const GameCallbacks bound = boundByName();
+  return bound;
 }
 
 constexpr float kCloseButtonSize = 96;

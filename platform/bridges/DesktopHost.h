@@ -21,8 +21,9 @@ namespace desktop {
 inline constexpr const char* kHostActivityClass = "com/solitaire/klondike/AppActivity";
 inline constexpr const char* kEngineActivityClass = "com/solitaire/engine/EngineActivity";
 
-// The game's native functions that a phone's host activity calls back. The game's bridge installs them
-// at start-up; a callback left empty is simply not called. They may be called on a thread of the host.
+// The game's native functions that a phone's host activity calls back. The host finds them by their JNI
+// names in the program, as a phone's JVM does; tests may set stand-ins instead (none set: the game's own).
+// A callback left empty is simply not called. They may be called on a thread of the host.
 struct GameCallbacks {
   std::function<void()> VideoShow;   // a rewarded video has started
   std::function<void()> VideoClose;  // a rewarded video was watched to the end and earns its reward

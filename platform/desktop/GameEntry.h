@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program's way to the game: it makes the application through this function
-// (GameEntry.cpp), which also wires the host's native callbacks to the game.
+// (GameEntry.cpp).
 #include <memory>
 
 #include "engine/Application.h"
