@@ -27,6 +27,8 @@
 #include "ads.h"
 #include "alpha.h"
 #include "gift.h"
+#include "levelup.h"
+#include "rate.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ T* findAs(eng::Node* root, const char* name) {
 
 Start::Start() {
   numManager::getInstance()->setStart(this);
+  numManager::getInstance()->setEvents(this);
   SDKManager::getInstance()->enableKeyback();
 }
 
@@ -59,6 +62,28 @@ Start::~Start() {
   // A home screen replacing this one (a result collected over it) has registered its own counters already.
   numManager* economy = numManager::getInstance();
   if (economy->getStart() == this) economy->startEnd();
+}
+
+namespace {
+
+// A dialog over whatever scene runs when the economy's award ends; false when it cannot be shown.
+bool showOverRunningScene(eng::Layer* dialog) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dialog == nullptr) return false;
+  scene->addChild(dialog);
+  return true;
+}
+
+}  // namespace
+
+bool Start::onLevelUp(int coins, int diamonds) {
+  if (eng::Director::getInstance()->getRunningScene() == nullptr) return false;
+  return showOverRunningScene(levelup::create(coins, diamonds));
+}
+
+bool Start::onRatePromptDue() {
+  if (eng::Director::getInstance()->getRunningScene() == nullptr) return false;
+  return showOverRunningScene(rate::create());
 }
 
 eng::Scene* Start::createScene(const wininfo& record) {

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 
 #include "CardTypes.h"
+#include "EconomyEvents.h"
 #include "InfoHelper.h"
 #include "numManager.h"
 
@@ -17,7 +18,7 @@ class Button;
 class Text;
 }  // namespace eng::ui
 
-class Start : public eng::Layer {
+class Start : public eng::Layer, public EconomyEvents {
  public:
   static eng::Scene* createScene(const wininfo& record);
   static Start* create(const wininfo& record);
@@ -27,8 +28,14 @@ class Start : public eng::Layer {
   virtual void initData();
   virtual void initUI();
   virtual void initADS();
-  // Greys the stake when the coins do not cover it; the economy calls it after every coin change.
+  // Greys the stake when the coins do not cover it; called after every coin change.
   virtual void updateBetnum();
+
+  // The economy's events: the stake's colour follows the coins; the level-up and rate dialogs open over
+  // the running scene.
+  void onCoinsChanged() override { updateBetnum(); }
+  bool onLevelUp(int coins, int diamonds) override;
+  bool onRatePromptDue() override;
   // Pays the stake and replaces the home screen with a freshly dealt bet game.
   virtual void play();
 

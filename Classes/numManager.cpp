@@ -7,8 +7,8 @@
 
 #include "AudioEngine.h"
 #include "DataManager.h"
+#include "EconomyEvents.h"
 #include "InfoHelper.h"
-#include "Start.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -20,8 +20,6 @@
 #include "engine/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "levelup.h"
-#include "rate.h"
 
 namespace {
 
@@ -267,14 +265,10 @@ void numManager::expTick(float x) {
 void numManager::finishExpAward() {
   DataManager::getInstance()->setExp(exp);
   InfoHelper::getInstance()->setUserLevel(LevelNum);
-  if (pendingLevelCoins > 0 || pendingLevelDiamonds > 0) {
-    if (eng::Scene* scene = runningScene()) {
-      if (levelup* dialog = levelup::create(pendingLevelCoins, pendingLevelDiamonds)) {
-        scene->addChild(dialog);
-        pendingLevelCoins = 0;
-        pendingLevelDiamonds = 0;
-      }
-    }
+  if ((pendingLevelCoins > 0 || pendingLevelDiamonds > 0) && events != nullptr &&
+      events->onLevelUp(pendingLevelCoins, pendingLevelDiamonds)) {
+    pendingLevelCoins = 0;
+    pendingLevelDiamonds = 0;
   }
   rateorads();
 }
@@ -322,11 +316,12 @@ void numManager::setexp_bar(eng::ui::LoadingBar* bar) {
 }
 
 void numManager::updaforBetUi() {
-  if (start != nullptr) start->updateBetnum();
+  if (events != nullptr) events->onCoinsChanged();
 }
 
 void numManager::startEnd() {
   start = nullptr;
+  events = nullptr;
   coinLabel = nullptr;
   diamondLabel = nullptr;
   levelLabel = nullptr;
@@ -483,13 +478,9 @@ void numManager::rateorads() {
   if (data->getRated() || !data->getFirstEnterGame() || rateShown) return;
   if (++rateCounter <= 5) return;
   if (foundationSolitaireNum <= 29) return;
-  eng::Scene* scene = runningScene();
-  if (scene == nullptr) return;
-  rate* dialog = rate::create();
-  if (dialog == nullptr) return;
+  if (events == nullptr || !events->onRatePromptDue()) return;
   data->setFirstEnterGame(false);
   rateShown = true;
-  scene->addChild(dialog);
 }
 
 // ---------------------------------------------------------------------------------------------- formats

@@ -13,6 +13,7 @@ class LoadingBar;
 }
 }  // namespace eng
 
+class EconomyEvents;
 class Start;
 
 // The kind of the game being played.
@@ -99,6 +100,10 @@ class numManager {
   int getPendingLevelCoins() const { return pendingLevelCoins; }
   int getPendingLevelDiamonds() const { return pendingLevelDiamonds; }
 
+  // The listener of the economy's events, the home screen while it exists (not owned).
+  void setEvents(EconomyEvents* listener) { events = listener; }
+  EconomyEvents* getEvents() const { return events; }
+
   // Home screen counters (not owned).
   void setcoin_lable(eng::Node* label);
   void setdiamon_lable(eng::Node* label);
@@ -177,6 +182,7 @@ class numManager {
   GameMode gameMode = GameMode_None;
   int foundationSolitaireNum = 0;
   Start* start = nullptr;
+  EconomyEvents* events = nullptr;
   eng::Node* proppurchase_diamondtext = nullptr;
   float exp = 0;
   eng::Node* coinLabel = nullptr;

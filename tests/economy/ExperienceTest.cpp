@@ -1,4 +1,5 @@
 #include "DataManager.h"
+#include "EconomyEvents.h"
 #include "EconomyFixture.h"
 #include "engine/Label.h"
 #include "engine/ui/LoadingBar.h"
@@ -15,6 +16,20 @@ std::vector<T*> childrenOf(eng::Node* parent) {
   return out;
 }
 
+// The home screen's part in these tests: the dialogs the economy's events ask for, over the test's scene.
+struct HomeDialogs : EconomyEvents {
+  eng::Scene* scene = nullptr;
+  int coinChanges = 0;
+  void onCoinsChanged() override { ++coinChanges; }
+  bool onLevelUp(int coins, int diamonds) override { return show(levelup::create(coins, diamonds)); }
+  bool onRatePromptDue() override { return show(rate::create()); }
+  bool show(eng::Layer* dialog) {
+    if (dialog == nullptr) return false;
+    scene->addChild(dialog);
+    return true;
+  }
+};
+
 }  // namespace
 
 class ExperienceTest : public EconomyTest {
@@ -28,8 +43,11 @@ class ExperienceTest : public EconomyTest {
     ASSERT_NE(bar, nullptr);
     scene->addChild(level);
     scene->addChild(bar);
+    home.scene = scene;
+    num->setEvents(&home);
   }
   void registerHome() {
+    num->setEvents(&home);
     num->setlevel_lable(level);
     num->setexp_bar(bar);
   }
@@ -38,6 +56,7 @@ class ExperienceTest : public EconomyTest {
     for (int i = 0; i < n; ++i) frame(0.015f);
   }
 
+  HomeDialogs home;
   numManager* num = nullptr;
   eng::Label* level = nullptr;
   eng::ui::LoadingBar* bar = nullptr;
@@ -133,6 +152,7 @@ TEST_F(ExperienceTest, RatePromptComesOnceAfterTheFifthAwardOfARunAndOnlyAfterAG
   // A later run of the app never asks again.
   numManager::resetInstance();
   num = numManager::getInstance();
+  num->setEvents(&home);
   num->setfoundationSolitaireNum(52);
   for (int i = 0; i < 10; ++i) num->rateorads();
   EXPECT_EQ(childrenOf<rate>(scene).size(), 1u);
@@ -140,6 +160,38 @@ TEST_F(ExperienceTest, RatePromptComesOnceAfterTheFifthAwardOfARunAndOnlyAfterAG
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].id, "05Rating");
   EXPECT_EQ(events[0].attributes.at("rating"), "popup");
+}
+
+TEST_F(ExperienceTest, WithNoScreenListeningLevelRewardsWaitAndTheRatePromptStaysDue) {
+  ASSERT_TRUE(num->readFromText(tables({0, 0, 100})));
+  registerHome();
+  num->setEvents(nullptr);
+  num->addexp(100);
+  ticks(41);
+  EXPECT_EQ(num->getLevelNum(), 2);
+  EXPECT_EQ(num->getPendingLevelCoins(), 20);
+  EXPECT_EQ(num->getPendingLevelDiamonds(), 2);
+  EXPECT_TRUE(childrenOf<levelup>(scene).empty());
+  num->setEvents(&home);
+  num->addexp(1);  // the next award's end hands the kept rewards over
+  ticks(2);
+  const std::vector<levelup*> dialogs = childrenOf<levelup>(scene);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0]->getCoins(), 20);
+  EXPECT_EQ(dialogs[0]->getDiamonds(), 2);
+  EXPECT_EQ(num->getPendingLevelCoins(), 0);
+  num->addCoin(5);
+  num->loseCoin(5);
+  EXPECT_EQ(home.coinChanges, 2) << "the home screen hears of every coin change";
+
+  num->setfoundationSolitaireNum(30);
+  num->setEvents(nullptr);
+  for (int i = 0; i < 6; ++i) num->rateorads();
+  EXPECT_TRUE(DataManager::getInstance()->getFirstEnterGame()) << "a prompt nobody showed is still due";
+  num->setEvents(&home);
+  num->rateorads();
+  EXPECT_EQ(childrenOf<rate>(scene).size(), 1u);
+  EXPECT_FALSE(DataManager::getInstance()->getFirstEnterGame());
 }
 
 TEST_F(ExperienceTest, GiftRewardsStayInTheLevelsRange) {
