@@ -1,13 +1,16 @@
 #include "HintGlide.h"
 
 #include "engine/Actions.h"
+#include "engine/SpriteFrameCache.h"
 
 #include "Solitaire.h"
 
 HintGlide* HintGlide::show(Solitaire* card, eng::Vec2 target) {
   if (card == nullptr || card->getParent() == nullptr) return nullptr;
   auto* glide = new HintGlide();
-  if (!glide->initWithSpriteFrame(card->getSpriteFrame())) {
+  // The card's face by name: the card itself may still be turning over and show its back for a moment.
+  eng::SpriteFrame* face = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(card->getname());
+  if (!glide->initWithSpriteFrame(face != nullptr ? face : card->getSpriteFrame())) {
     delete glide;
     return nullptr;
   }

@@ -2,6 +2,7 @@
 #include "e2e/GameFixture.h"
 #include "e2e/TablePlayer.h"
 
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 
 #include "HintGlide.h"
@@ -108,7 +109,8 @@ TEST_F(Delight, TheHintGlidesACopyOfTheMarkedCardToWhereTheMoveWouldPutIt) {
   ASSERT_NE(finder, nullptr);
   Solitaire* hinted = finder->getHinted();
   ASSERT_NE(hinted, nullptr);
-  EXPECT_EQ(glide->getSpriteFrame(), hinted->getSpriteFrame()) << "a copy of the marked card";
+  EXPECT_EQ(glide->getSpriteFrame(), eng::SpriteFrameCache::getInstance().getSpriteFrameByName(hinted->getname()))
+      << "a copy of the marked card's face, even while the card still turns over";
   EXPECT_EQ(glide->getPosition(), hinted->getOripos()) << "starting where the card rests";
   EXPECT_FALSE(glide->isVisible()) << "it waits for the cards in flight to land";
   app().advance(HintGlide::kWait + 0.02f);
