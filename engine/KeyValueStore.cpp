@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kFileName = "store.db";
 
-enum class OpenResult { Ok, Corrupt, Failed };
+enum class OpenResult { Ok, Corrupt, ReadOnly, Failed };
 
 bool isCorruption(int rc) {
   int primary = rc & 0xff;
@@ -42,6 +43,22 @@ bool parseInt64(const std::string& s, int64_t& out) {
   if (errno != 0 || end != s.c_str() + s.size()) return false;
   out = v;
   return true;
+}
+
+// A file name as an SQLite URI path.
+std::string uriPath(const std::string& file) {
+  std::string out;
+  for (char c : file) {
+    if (c == '%')
+      out += "%25";
+    else if (c == '?')
+      out += "%3f";
+    else if (c == '#')
+      out += "%23";
+    else
+      out += c;
+  }
+  return out;
 }
 
 bool parseDouble(const std::string& s, double& out) {
@@ -98,14 +115,23 @@ bool KeyValueStore::ensureOpen() {
   return db_ != nullptr;
 }
 
+KeyValueStore::Rows::~Rows() {
+  for (auto& row : rows) sqlite3_value_free(row.second);
+}
+
 bool KeyValueStore::openAt(const std::string& file) {
-  // Tries the file; a corrupt one is moved aside once and replaced by a fresh store. Any other failure (a
-  // read-only disk, a lock held elsewhere) leaves the file untouched and keeps values in memory for this run.
+  // Tries the file; a damaged one is moved aside once and replaced by a fresh store holding what still read of
+  // it. A file that cannot be written (a read-only file or folder, a lock held elsewhere) is left untouched: its
+  // values are shown from memory for this run.
+  Rows kept;
   for (int attempt = 0; attempt < 2; ++attempt) {
     OpenResult result = OpenResult::Ok;
     const char* step = "open";
+    const char* damage = "unreadable";
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+      result = OpenResult::ReadOnly;
+    } else if (rc == SQLITE_OK) {
       sqlite3_extended_result_codes(db_, 1);
       sqlite3_busy_timeout(db_, 2000);
       char* err = nullptr;
@@ -141,6 +167,12 @@ bool KeyValueStore::openAt(const std::string& file) {
         step = "schema";
         rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                           nullptr, nullptr, &err);
+        // A "kv" of another shape (other columns, a view) would fail every set, on every launch.
+        if (rc == SQLITE_OK && !hasOurShape()) {
+          log("KeyValueStore: %s holds a \"kv\" of another shape", file.c_str());
+          result = OpenResult::Corrupt;
+          damage = "of another shape";
+        }
       }
       if (rc != SQLITE_OK) {
         log("KeyValueStore: %s of %s failed: %s", step, file.c_str(), err ? err : sqlite3_errstr(rc));
@@ -155,17 +187,100 @@ bool KeyValueStore::openAt(const std::string& file) {
     }
     if (result == OpenResult::Ok) {
       file_ = file;
+      restoreRows(kept);
       return true;
     }
     closeLocked();
     if (result == OpenResult::Corrupt && attempt == 0) {
-      moveAside(file, "unreadable");
+      readRows(file, kept);
+      moveAside(file, damage);
       continue;
+    }
+    if (attempt == 0 && exists(file)) {
+      // Readable but not writable: the player still sees their progress.
+      readRows(file, kept);
+      openInMemory("it cannot be written");
+      restoreRows(kept);
+      return false;
     }
     break;
   }
-  openInMemory();
+  openInMemory("it cannot be created");
+  restoreRows(kept);
   return false;
+}
+
+bool KeyValueStore::hasOurShape() {
+  sqlite3_stmt* st = nullptr;
+  bool table = false;
+  if (sqlite3_prepare_v2(db_, "SELECT type FROM sqlite_master WHERE name = 'kv'", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* type = sqlite3_column_text(st, 0);
+    table = type && std::strcmp(reinterpret_cast<const char*>(type), "table") == 0;
+  }
+  sqlite3_finalize(st);
+  if (!table) return false;
+  // Exactly (key primary key, value).
+  std::vector<std::pair<std::string, int>> columns;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(kv)", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* name = sqlite3_column_text(st, 1);
+      columns.emplace_back(name ? reinterpret_cast<const char*>(name) : "", sqlite3_column_int(st, 5));
+    }
+  }
+  sqlite3_finalize(st);
+  return columns == std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}};
+}
+
+void KeyValueStore::readRows(const std::string& file, Rows& out) {
+  if (!exists(file)) return;
+  // In key order and then backwards: a damaged page stops a scan, and the second one reads what lies beyond it.
+  // A file in a folder that cannot be written may only open as immutable (no lock, no log of its own).
+  std::set<std::string> seen;
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* src = nullptr;
+    bool readable = false;
+    const std::string uri = "file:" + uriPath(file) + mode;
+    if (sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      sqlite3_exec(src, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+      for (const char* sql :
+           {"SELECT key, value FROM kv ORDER BY key", "SELECT key, value FROM kv ORDER BY key DESC"}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(src, sql, -1, &st, nullptr) != SQLITE_OK) break;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+          readable = true;
+          if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) == SQLITE_NULL) continue;
+          std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                          static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+          if (!seen.insert(key).second) continue;
+          if (sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(st, 1))) out.rows.emplace_back(key, v);
+        }
+        readable = readable || rc == SQLITE_DONE;
+        sqlite3_finalize(st);
+      }
+    }
+    sqlite3_close_v2(src);
+    if (readable) break;
+  }
+}
+
+void KeyValueStore::restoreRows(const Rows& kept) {
+  if (kept.rows.empty() || !db_) return;
+  size_t restored = 0;
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto& [key, value] : kept.rows) {
+    sqlite3_bind_text(set_, 1, key.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_value(set_, 2, value);
+    restored += sqlite3_step(set_) == SQLITE_DONE;
+    sqlite3_reset(set_);
+    sqlite3_clear_bindings(set_);
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    restored = 0;
+  }
+  log("KeyValueStore: kept %zu value%s that still read", restored, restored == 1 ? "" : "s");
 }
 
 bool KeyValueStore::prepareAll() {
@@ -187,8 +302,10 @@ bool KeyValueStore::prepareAll() {
   return true;
 }
 
-void KeyValueStore::openInMemory() {
-  log("KeyValueStore: keeping values in memory only for this run; nothing will be saved");
+void KeyValueStore::openInMemory(const char* why) {
+  log("KeyValueStore: the store file is not used because %s; keeping values in memory only for this run, nothing "
+      "will be saved",
+      why);
   if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
       sqlite3_exec(db_, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr, nullptr,
                    nullptr) == SQLITE_OK &&
@@ -223,8 +340,11 @@ void KeyValueStore::onError(int rc, const char* what) {
   std::string file = file_;
   std::string dir = wantedDir_;
   closeLocked();
+  Rows kept;
+  readRows(file, kept);
   moveAside(file, "damaged");
   openAt(file);
+  restoreRows(kept);
   wantedDir_ = dir;
 }
 

@@ -3,18 +3,24 @@
 //
 // The file is "store.db" in the writable directory, in WAL mode with synchronous FULL, and every set is one
 // committed transaction: a killed process or a power cut loses at most the write in flight. Sets that belong
-// together (a payout touching several balances) are grouped in a Transaction and saved all or none. A file that
-// cannot be opened or fails its integrity check is moved aside ("store.db.corrupt-N") and a fresh store is
-// started. The connection and its prepared statements stay open, so gets are answered from SQLite's cache.
+// together (a payout touching several balances) are grouped in a Transaction and saved all or none.
+//
+// A damaged file (unreadable, failing its integrity check, or holding a "kv" of another shape) is moved aside
+// ("store.db.corrupt-N") and a fresh store is started with every row of it that still reads. A file that can be
+// read but not written (a read-only file or folder) is shown as it is: its values are copied into memory for the
+// run, one log line says that nothing will be saved, and the file is left alone. The connection and its prepared
+// statements stay open, so gets are answered from SQLite's cache.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace eng {
 
@@ -82,12 +88,24 @@ class KeyValueStore {
     std::string text;
   };
 
+  // Rows read out of a file that is about to be moved aside, or that cannot be written.
+  struct Rows {
+    Rows() = default;
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+    ~Rows();
+    std::vector<std::pair<std::string, sqlite3_value*>> rows;
+  };
+
   bool ensureOpen();  // opens or reopens when the writable directory changed; caller holds mutex_
   bool openAt(const std::string& file);
   bool prepareAll();
+  bool hasOurShape();
   void closeLocked();
   void moveAside(const std::string& file, const char* why);
-  void openInMemory();
+  void openInMemory(const char* why);
+  static void readRows(const std::string& file, Rows& out);
+  void restoreRows(const Rows& rows);
   bool read(const char* key, Value& out);
   template <class Bind>
   void write(const char* key, Bind bind);
