@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -361,34 +359,6 @@ TEST_F(HostJni, TenThousandCallsLeaveNoReferenceOnTheMainThreadOrOnAThreadTheBri
   EXPECT_FALSE(callStaticBool(kEngineClass, "threadAlive", "(Ljava/lang/String;)Z", name)) << "detached at its end";
   env_->DeleteLocalRef(name);
   callStatic(kEngineClass, "keepLinks", "(Z)V", JNI_TRUE);
-}
-
-}  // namespace
-
-namespace {
-
-std::string sourceText(const std::string& path) {
-  std::ifstream in(std::string(SOLITAIRE_SOURCE_DIR) + "/" + path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The real activities need Android to compile; their declarations must still be those the stand-ins have.
-TEST(HostJniActivities, TheAndroidActivitiesDeclareWhatTheGameCallsUnderItsClassPaths) {
-  const std::string app = sourceText("android/app/src/main/java/com/solitaire/klondike/AppActivity.java");
-  const std::string engine = sourceText("android/app/src/main/java/com/solitaire/engine/EngineActivity.java");
-  ASSERT_FALSE(app.empty());
-  ASSERT_FALSE(engine.empty());
-  EXPECT_EQ(std::string(SDKManager::kHostActivityClass), "com/solitaire/klondike/AppActivity");
-  EXPECT_NE(app.find("package com.solitaire.klondike;"), std::string::npos);
-  EXPECT_NE(app.find("public class AppActivity extends EngineActivity"), std::string::npos);
-  for (const char* declaration : {"public static void removeImgView()", "public static void enableKeyback()",
-                                  "public static void disenableKeyback()", "public static void showUnity()",
-                                  "public static native void VideoShow()", "public static native void VideoClose()",
-                                  "public static native void saveData()"})
-    EXPECT_NE(app.find(declaration), std::string::npos) << declaration;
-  EXPECT_EQ(std::string(SDKManager::kEngineActivityClass), "com/solitaire/engine/EngineActivity");
-  EXPECT_NE(engine.find("package com.solitaire.engine;"), std::string::npos);
-  EXPECT_NE(engine.find("public static void gotoURL(final String url)"), std::string::npos);
 }
 
 }  // namespace

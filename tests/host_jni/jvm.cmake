@@ -18,3 +18,9 @@ target_link_libraries(host_jni_tests PRIVATE engine_jni JNI::JVM ${CMAKE_DL_LIBS
 target_compile_definitions(host_jni_tests PRIVATE SOLITAIRE_HOST_JNI_CLASSES="${host_jni_classes}")
 # The JVM binds the activity's native methods to the game's exported functions, found by their JNI names.
 set_target_properties(host_jni_tests PROPERTIES ENABLE_EXPORTS ON)
+
+# The phone's entry point cannot link here (SDL_main is called by SDL's activity), but it must compile
+# against the same engine and game headers.
+add_library(android_main_compiles OBJECT ${CMAKE_SOURCE_DIR}/android/app/src/main/cpp/AndroidMain.cpp)
+target_link_libraries(android_main_compiles PRIVATE engine_sdl engine_jni game)
+add_dependencies(host_jni_tests android_main_compiles)

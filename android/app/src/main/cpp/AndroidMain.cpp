@@ -58,8 +58,10 @@ extern "C" int SDL_main(int argc, char** argv) {
   {
     AppDelegate app;
     app.initGLContextAttrs();
-    // Full screen at the display's own size: the design resolution maps onto it.
-    eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", 0, 0);
+    // The window fills the display whatever size is asked; the display's own size keeps the sizes honest.
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(0, &display) != 0) display.w = 1080, display.h = 1920;
+    eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", display.w, display.h);
     if (window != nullptr) {
       window->retain();
       eng::Director::getInstance()->setView(window);

@@ -1,0 +1,6 @@
+// Compile-only stand-in for the Android API the host uses: documented names and signatures, no behaviour.
+package android.os;
+
+public final class Looper {
+    public static Looper getMainLooper() { return null; }
+}

@@ -1,0 +1,4 @@
+// Compile-only stand-in for the Android API the host uses: documented names and signatures, no behaviour.
+package android.view;
+
+public interface ViewParent {}

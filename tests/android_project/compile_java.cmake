@@ -1,0 +1,40 @@
+# Compiles the Android host's Java against the API stand-ins in api_stubs/, with an R class made from the
+# project's own resource names, so that a wrong name, signature or resource in the activities shows here.
+# cmake -DSOURCE_DIR=<repo> -DOUT_DIR=<dir> -DJAVAC=<javac> -P compile_java.cmake
+set(app ${SOURCE_DIR}/android/app/src/main)
+file(REMOVE_RECURSE ${OUT_DIR})
+file(MAKE_DIRECTORY ${OUT_DIR}/gen/com/solitaire/klondike ${OUT_DIR}/classes)
+
+# The resource names the Android build generates R from: strings, styles and the generated launcher icon.
+set(ids 0x7f000000)
+set(r "package com.solitaire.klondike;\n\npublic final class R {\n")
+foreach(kind string style)
+  set(names)
+  file(GLOB values ${app}/res/values/*.xml)
+  foreach(f ${values})
+    file(STRINGS ${f} lines REGEX "<${kind} name=\"")
+    foreach(line ${lines})
+      string(REGEX REPLACE ".*<${kind} name=\"([^\"]+)\".*" "\\1" name "${line}")
+      string(REPLACE "." "_" name "${name}")
+      list(APPEND names ${name})
+    endforeach()
+  endforeach()
+  string(APPEND r "    public static final class ${kind} {\n")
+  foreach(name ${names})
+    math(EXPR ids "${ids} + 1")
+    string(APPEND r "        public static final int ${name} = ${ids};\n")
+  endforeach()
+  string(APPEND r "    }\n")
+endforeach()
+string(APPEND r "    public static final class mipmap {\n        public static final int ic_launcher = 0x7f0f0000;\n    }\n}\n")
+file(WRITE ${OUT_DIR}/gen/com/solitaire/klondike/R.java "${r}")
+
+file(GLOB_RECURSE sources ${app}/java/*.java ${CMAKE_CURRENT_LIST_DIR}/api_stubs/*.java)
+list(APPEND sources ${OUT_DIR}/gen/com/solitaire/klondike/R.java)
+execute_process(COMMAND ${JAVAC} --release 11 -Xlint:all,-options,-serial -Werror -d ${OUT_DIR}/classes ${sources}
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the Android host's Java does not compile")
+endif()
+list(LENGTH sources count)
+message(STATUS "compiled ${count} Java sources")
