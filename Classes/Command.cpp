@@ -464,6 +464,11 @@ void Command::Gameresumed(Notice* notice, bool hint, bool autoOn, bool stuckNoti
     if (hint) notice_->startNotice();
   }
   isautoFoundation_ = autoOn;
+  // Every card was home when the app ended (its celebration was cut short): the game is won.
+  if (canWin()) {
+    if (GameScene_ != nullptr) GameScene_->win();
+    return;
+  }
   // A collect cut short by the app's end goes on by itself.
   if (isautoFoundation_ && collectPossible()) {
     autoFoundation();

@@ -5,6 +5,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/KeyValueStore.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
@@ -534,7 +535,6 @@ void GameScene::win() {
     showWinDialog();
     return;
   }
-  recordResult(true);
   celebrating_ = true;
   eng::Director::getInstance()->getTouchDispatcher()->setEnabled(true);
   celebrateWhenLanded();
@@ -562,6 +562,10 @@ void GameScene::celebrateWhenLanded() {
 }
 
 void GameScene::showWinDialog() {
+  // The win counts in the statistics in the same transaction as the dialog keeps its result, so an app
+  // ended on the way (during the cascade, say) counts the game once, when it is won again after the relaunch.
+  eng::KeyValueStore::Transaction together;
+  if (Command::getInstance()->canWin()) recordResult(true);
   if (::win* dialog = ::win::create(numManager::getInstance()->getWininfo())) addChild(dialog, kDialogZ);
 }
 

@@ -1,6 +1,7 @@
 #include "exit.h"
 
 #include "engine/Director.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -44,6 +45,8 @@ void exit::close() { dialogs::closeDialog(this); }
 
 void exit::yes() {
   AudioEngine::getInstance()->button_ok();
+  // The game counts as given up in the same transaction as its result is kept or its table let go.
+  eng::KeyValueStore::Transaction together;
   giveUp();
   numManager* economy = numManager::getInstance();
   if (economy->getGameMode() != GameMode_Bet) {
@@ -61,6 +64,7 @@ void exit::yes() {
 void exit::no() {
   AudioEngine::getInstance()->button_close();
   if (numManager::getInstance()->getGameMode() != GameMode_Bet) {
+    eng::KeyValueStore::Transaction together;
     giveUp();  // the day starts over: the game given up counts as one lost
     restartDaily();
     return;

@@ -59,7 +59,8 @@ class WonTable : public eng::Application {
       }
     }
     done = false;
-    cascade = WinCascade::create(cards, [this] { done = true; }, 52);
+    cascade = WinCascade::create(
+        cards, [this] { done = true; }, 52);
     scene->addChild(cascade, 905);
   }
 

@@ -183,6 +183,31 @@ TEST_F(Record, AWonGameCascadesThenOpensTheDialogAndCountsOnceAcrossARelaunch) {
   EXPECT_EQ(Statistics::getInstance()->line(StatKind::BetDrawThree), l) << "kept in the store, counted once";
 }
 
+TEST_F(Record, AnAppEndedDuringTheCascadeComesBackToTheWinAndPaysItOnce) {
+  deal();
+  playToTheLastCard();
+  for (int frame = 0; frame < 1200 && findIn<WinCascade>(scene()) == nullptr; ++frame) app().step();
+  ASSERT_NE(findIn<WinCascade>(scene()), nullptr);
+  app().advance(1.0f);
+  const long long coins = numManager::getInstance()->getcoin_num();
+  restart();
+  ASSERT_NE(running<GameScene>(), nullptr) << "back at the table";
+  // The table as last saved: every card home, or all open with the collect button offered again.
+  if (visible("Collect")) tapNode("Collect");
+  app().advance(20.0f);
+  win* dialog = findIn<win>(scene());
+  ASSERT_NE(dialog, nullptr) << "the win is offered again";
+  const long long prize = dialog->getInfo().coin;
+  EXPECT_GT(prize, 0);
+  tapNode("collect");
+  app().advance(10.0f);
+  EXPECT_EQ(numManager::getInstance()->getcoin_num(), coins + prize) << "paid once";
+  restart();
+  EXPECT_EQ(running<GameScene>(), nullptr) << "a settled game is not resumed";
+  EXPECT_EQ(numManager::getInstance()->getcoin_num(), coins + prize);
+  EXPECT_EQ(Statistics::getInstance()->line(StatKind::BetDrawThree).won, 1) << "and counted once";
+}
+
 TEST_F(Record, ATapSkipsTheCascade) {
   deal();
   playToTheLastCard();
