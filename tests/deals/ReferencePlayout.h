@@ -1,15 +1,33 @@
 #pragma once
 // A plain, deliberately unclever copy of the deal generator's greedy playout, written straight from the
 // rules and sharing no code with the game: every search walks every pile in order, every target is found
-// by looking at every pile's top. The fast generator must give the same count on every deal.
-
-#include <vector>
+// by looking at every pile's top. The fast generator must give the same count on every deal. Piles are
+// plain fixed arrays rather than growing vectors: a plain playout need not pay for allocations, and the
+// benchmark compares the fast one against this.
 
 namespace reference {
 
 struct Card {
   int index;
   bool faceUp;
+};
+
+// A pile of at most 52 cards, bottom first.
+class Stack {
+ public:
+  bool empty() const { return size_ == 0; }
+  int size() const { return size_; }
+  Card& operator[](int i) { return cards_[i]; }
+  const Card& operator[](int i) const { return cards_[i]; }
+  Card& back() { return cards_[size_ - 1]; }
+  const Card& back() const { return cards_[size_ - 1]; }
+  void push_back(Card c) { cards_[size_++] = c; }
+  void pop_back() { --size_; }
+  void resize(int n) { size_ = n; }
+
+ private:
+  Card cards_[52];
+  int size_ = 0;
 };
 
 class Playout {
@@ -20,7 +38,7 @@ class Playout {
     while (p.step()) {
     }
     int home = 0;
-    for (const auto& f : p.foundations_) home += static_cast<int>(f.size());
+    for (const auto& f : p.foundations_) home += f.size();
     return home;
   }
 
@@ -63,7 +81,7 @@ class Playout {
     return -1;
   }
 
-  std::vector<Card>& pileOf(Pile p) {
+  Stack& pileOf(Pile p) {
     switch (p.kind) {
       case Stock:
         return stock_;
@@ -80,7 +98,7 @@ class Playout {
   void move(Pile source, int from, Pile target) {
     auto& src = pileOf(source);
     auto& dst = pileOf(target);
-    for (int k = from; k < static_cast<int>(src.size()); ++k) dst.push_back(src[k]);
+    for (int k = from; k < src.size(); ++k) dst.push_back(src[k]);
     src.resize(from);
     if (source.kind == Column && !src.empty()) src.back().faceUp = true;
   }
@@ -90,7 +108,7 @@ class Playout {
     if (!hand_.empty()) {
       const int f = foundationFor(hand_.back().index);
       if (f >= 0) {
-        move({Hand, 0}, static_cast<int>(hand_.size()) - 1, {Foundation, f});
+        move({Hand, 0}, hand_.size() - 1, {Foundation, f});
         return true;
       }
     }
@@ -99,7 +117,7 @@ class Playout {
       if (columns_[c].empty()) continue;
       const int f = foundationFor(columns_[c].back().index);
       if (f >= 0) {
-        move({Column, c}, static_cast<int>(columns_[c].size()) - 1, {Foundation, f});
+        move({Column, c}, columns_[c].size() - 1, {Foundation, f});
         return true;
       }
     }
@@ -107,14 +125,13 @@ class Playout {
     for (int search = 0; search < 3; ++search) {
       for (int c = 0; c < 7; ++c) {
         const auto& pile = columns_[c];
-        for (int k = static_cast<int>(pile.size()) - 1; k >= 0 && pile[k].faceUp; --k) {
-          const int target = columnFor(pile[k].index);
-          if (target < 0) continue;
+        for (int k = pile.size() - 1; k >= 0 && pile[k].faceUp; --k) {
           bool take = false;
           if (search == 0) take = k > 0 && !pile[k - 1].faceUp;
           if (search == 1) take = k == 0 && pile[k].index <= 48;
           if (search == 2) take = k > 0 && foundationFor(pile[k - 1].index) >= 0;
-          if (take) {
+          const int target = take ? columnFor(pile[k].index) : -1;
+          if (target >= 0) {
             move({Column, c}, k, {Column, target});
             return true;
           }
@@ -125,7 +142,7 @@ class Playout {
     if (!hand_.empty()) {
       const int target = columnFor(hand_.back().index);
       if (target >= 0) {
-        move({Hand, 0}, static_cast<int>(hand_.size()) - 1, {Column, target});
+        move({Hand, 0}, hand_.size() - 1, {Column, target});
         return true;
       }
     }
@@ -149,9 +166,9 @@ class Playout {
 
   bool drawThree_;
   int redealsLeft_;
-  std::vector<Card> stock_, hand_;
-  std::vector<Card> columns_[7];
-  std::vector<Card> foundations_[4];
+  Stack stock_, hand_;
+  Stack columns_[7];
+  Stack foundations_[4];
 };
 
 }  // namespace reference
