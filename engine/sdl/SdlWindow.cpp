@@ -1,9 +1,24 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace eng::sdl {
+
+bool hasGpu() {
+  // Every GPU driver a desktop uses (Mesa's, NVIDIA's) offers a DRM render node.
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (node.path().filename().string().rfind("renderD", 0) == 0 && access(node.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  }
+  return false;
+}
 
 SdlWindow* SdlWindow::create(const std::string& title, int width, int height) {
   auto* window = new SdlWindow();
@@ -27,7 +42,14 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 160);
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!hasGpu() && std::getenv("SDL_RENDER_DRIVER") == nullptr) {
+    // With no GPU, "accelerated" GL would be Mesa's software rasterizer: SDL's own software renderer
+    // draws these 2D frames sooner and without loading a compiler, in half the memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (sdlRenderer_ == nullptr) {
     log("SdlWindow: no accelerated renderer (%s); drawing in software", SDL_GetError());
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -11,6 +11,10 @@
 
 namespace eng::sdl {
 
+// Whether this machine has a GPU to draw with (a DRM render node it may open). Without one the window
+// draws with SDL's software renderer unless SDL_RENDER_DRIVER says otherwise.
+bool hasGpu();
+
 class SdlWindow : public View {
  public:
   // Opens a window of width x height (window units); nullptr + log when SDL cannot.

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <ctime>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/AsyncAudioPlayer.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -84,18 +84,20 @@ int runGame(const desktop::DesktopOptions& options) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
     desktop::fitPhoneWindow(usable.w, usable.h, width, height);
   }
-  // Opening the sound device may take a tenth of a second (longer with no device to find): it is done
-  // while the window opens. SDL's audio and video start apart from each other.
-  std::unique_ptr<eng::AudioPlayer> audio;
-  std::thread openingAudio([&audio] { audio = eng::SdlAudioPlayer::create(); });
+  // Opening the sound device may take a tenth of a second (longer with no device to find): it opens on
+  // a thread of its own while the window opens and the game starts. SDL's audio and video start apart.
+  auto opening = std::make_unique<eng::AsyncAudioPlayer>([] { return eng::SdlAudioPlayer::create(); });
+  eng::AsyncAudioPlayer* audio = opening.get();
+  eng::AudioPlayer::setInstance(std::move(opening));
   eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", width, height);
-  openingAudio.join();
-  if (window == nullptr) return 1;
+  if (window == nullptr) {
+    eng::AudioPlayer::setInstance(nullptr);
+    return 1;
+  }
   window->retain();  // the program keeps its window until the very end, past the director's reset
   windowReady = wallNanos();
   eng::Director::getInstance()->setView(window);
   eng::sdl::installOffscreenRenderer();
-  eng::AudioPlayer::setInstance(std::move(audio));
 
   int status = 1;
   {
@@ -108,7 +110,10 @@ int runGame(const desktop::DesktopOptions& options) {
     host.install();
 
     eng::sdl::LoopHooks hooks;
-    hooks.update = [&host](float dt) { host.update(dt); };
+    hooks.update = [&host, audio](float dt) {
+      audio->poll();
+      host.update(dt);
+    };
     hooks.draw = [&host](eng::Renderer& renderer, eng::Size visible) { host.draw(renderer, visible); };
     hooks.pointerPressed = [&host](eng::Vec2 p) { return host.pointerPressed(p); };
     hooks.pointerReleased = [&host](eng::Vec2 p) { return host.pointerReleased(p); };

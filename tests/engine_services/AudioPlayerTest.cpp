@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL_mixer.h>
 
+#include "engine/AsyncAudioPlayer.h"
 #include "engine/AudioPlayer.h"
 #include "engine/NullAudioPlayer.h"
 #include "engine/sdl/SdlAudioPlayer.h"
@@ -144,4 +148,64 @@ TEST_F(Audio, WithoutAnAudioDeviceTheNullBackendTakesOverWithOneLogLine) {
   EXPECT_EQ(log.lines.size(), 1u);
   player->playBackgroundMusic("theme.mp3", true);
   EXPECT_TRUE(player->isBackgroundMusicPlaying());
+}
+
+// The device opens on a thread of its own: what the game asked meanwhile reaches it once it is open,
+// in the state it was left in, and effects of that moment are dropped rather than played late.
+TEST_F(Audio, PlayerOpeningInTheBackgroundHandsOverTheMusicAndPreloads) {
+  struct Case {
+    const char* what;
+    std::function<void(AudioPlayer&)> before;
+    std::vector<std::string> expectedOps;  // what the backend sees on taking over
+    bool playing;
+  };
+  const std::vector<Case> cases = {
+      {"music asked for",
+       [](AudioPlayer& p) {
+         p.preloadBackgroundMusic("theme.mp3");
+         p.playBackgroundMusic("theme.mp3", true);
+       },
+       {"preloadBackgroundMusic", "playBackgroundMusic"},
+       true},
+      {"music paused meanwhile",
+       [](AudioPlayer& p) {
+         p.playBackgroundMusic("quest.mp3", true);
+         p.pauseBackgroundMusic();
+       },
+       {"playBackgroundMusic", "pauseBackgroundMusic"},
+       false},
+      {"music stopped again, an effect dropped",
+       [](AudioPlayer& p) {
+         p.preloadEffect("move.mp3");
+         p.playBackgroundMusic("theme.mp3", true);
+         p.stopBackgroundMusic();
+         EXPECT_EQ(p.playEffect("move.mp3"), 0u);
+       },
+       {"preloadEffect"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::promise<void> deviceFound;
+    NullAudioPlayer* device = nullptr;
+    eng::AsyncAudioPlayer player([&] {
+      deviceFound.get_future().wait();
+      auto made = std::make_unique<NullAudioPlayer>();
+      device = made.get();
+      return std::unique_ptr<AudioPlayer>(std::move(made));
+    });
+    EXPECT_FALSE(player.poll());
+    c.before(player);
+    EXPECT_EQ(player.isBackgroundMusicPlaying(), c.playing);
+    deviceFound.set_value();
+    player.wait();
+    ASSERT_NE(device, nullptr);
+    std::vector<std::string> ops;
+    for (const auto& call : device->calls()) ops.push_back(call.op);
+    EXPECT_EQ(ops, c.expectedOps);
+    EXPECT_EQ(player.isBackgroundMusicPlaying(), c.playing);
+    // From now on every call goes straight through.
+    EXPECT_NE(player.playEffect("move.mp3"), 0u);
+    EXPECT_EQ(device->calls().back().op, "playEffect");
+  }
 }
