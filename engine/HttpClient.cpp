@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <curl/curl.h>
+#ifdef __ANDROID__
+#include <unistd.h>
+#endif
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -151,6 +154,15 @@ HttpResponse HttpClient::perform(const Request& request, long timeoutMs) {
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+#ifdef __ANDROID__
+  // A phone keeps its trusted roots as files in a folder of the system's, not where curl looks for a bundle.
+  for (const char* roots : {"/apex/com.android.conscrypt/cacerts", "/system/etc/security/cacerts"}) {
+    if (access(roots, R_OK) == 0) {
+      curl_easy_setopt(curl, CURLOPT_CAPATH, roots);
+      break;
+    }
+  }
+#endif
 
   CURLcode rc = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);

@@ -53,6 +53,10 @@ set(CURL_DISABLE_INSTALL ON CACHE BOOL "" FORCE)
 set(HTTP_ONLY ON CACHE BOOL "" FORCE)
 add_subdirectory(${tp}/curl third_party/curl EXCLUDE_FROM_ALL)
 add_subdirectory(${tp}/pugixml third_party/pugixml EXCLUDE_FROM_ALL)
+add_library(solitaire_lz4 STATIC ${tp}/lz4/lib/lz4.c)
+target_include_directories(solitaire_lz4 PUBLIC ${tp}/lz4/lib)
+add_library(RapidJSON::RapidJSON INTERFACE IMPORTED)
+set_target_properties(RapidJSON::RapidJSON PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${tp}/rapidjson/include)
 
 # The names the engine links on the desktop (there from pkg-config).
 function(solitaire_alias name)

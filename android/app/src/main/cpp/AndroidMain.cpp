@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/jni/JniHost.h"
 #include "engine/sdl/SdlAudioPlayer.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPictures.h"
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -54,6 +54,8 @@ extern "C" int SDL_main(int argc, char** argv) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
+  // Pictures decoded once are kept converted beside the player's data, so that later starts skip the PNGs.
+  eng::sdl::usePictureCache(data + "/picture-cache");
   int status = 1;
   {
     AppDelegate app;
@@ -65,7 +67,6 @@ extern "C" int SDL_main(int argc, char** argv) {
     if (window != nullptr) {
       window->retain();
       eng::Director::getInstance()->setView(window);
-      eng::sdl::installOffscreenRenderer();
       eng::AudioPlayer::setInstance(eng::SdlAudioPlayer::create());
       {
         eng::sdl::SdlRunLoop loop(app, *window);
@@ -80,6 +81,7 @@ extern "C" int SDL_main(int argc, char** argv) {
       window->release();
     }
   }
+  eng::sdl::usePictureCache("");  // lets the cache's writes finish
   IMG_Quit();
   SDL_Quit();
   return status;
