@@ -129,7 +129,20 @@ bool win::betmode() {
     if (home >= kBigWinCards) {
       if (title != nullptr) title->setSpriteFrame("2-bigwin.png");
       if (logo != nullptr) logo->setVisible(true);
+    } else if (auto* coins = dynamic_cast<eng::Sprite*>(logo)) {
+      // A game left early still pays for its cards: the glow holds the coins instead of the trophy.
+      const float shown = coins->getContentSize().width * coins->getScaleX();
+      if (coins->setSpriteFrame("ui/coins_3.png") && coins->getContentSize().width > 0)
+        coins->setScale(shown * 0.8f / coins->getContentSize().width);
+      coins->setVisible(true);
     }
+  }
+  // The plain ribbon carries its words; the big-win and mega-win titles have theirs drawn in.
+  if (eng::Node* words = panel->findChild("title_text")) words->setVisible(home < kBigWinCards);
+  if (home < 52) {
+    char line[40];
+    std::snprintf(line, sizeof line, home == 1 ? "%d card home" : "%d cards home", home);
+    numManager::setNodeText(panel->findChild("result_text"), line);
   }
   showAmount(panel, "coin_text", "win_jinbi", info_.coin);
   showAmount(panel, "exp_text", "win_jinyan", info_.exp);

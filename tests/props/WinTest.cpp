@@ -119,13 +119,16 @@ TEST_F(WinTest, ACardLandingAfterTheSettlementIsCountedWithoutDoublingTheBonus) 
 TEST_F(WinTest, BetFormTitleLogoAndSoundFollowTheCardsHome) {
   struct Case {
     int cards;
-    const char* title;  // nullptr: the layout's own
-    bool logo, sparkle;
+    const char* title;  // nullptr: the layout's own ribbon, with its words
+    const char* logo;   // the picture in the glow
+    bool sparkle;
     const char* sound;
+    const char* result;
   };
-  for (Case c :
-       {Case{52, "2-megawin.png", true, true, "mega_win.mp3"}, Case{20, "2-bigwin.png", true, false, "small_win.mp3"},
-        Case{19, nullptr, false, false, "small_win.mp3"}}) {
+  for (Case c : {Case{52, "2-megawin.png", "2-150.png", true, "mega_win.mp3", "Well played!"},
+                 Case{20, "2-bigwin.png", "ui/icon_trophy.png", false, "small_win.mp3", "20 cards home"},
+                 Case{19, nullptr, "ui/coins_3.png", false, "small_win.mp3", "19 cards home"},
+                 Case{1, nullptr, "ui/coins_3.png", false, "small_win.mp3", "1 card home"}}) {
     SCOPED_TRACE(std::to_string(c.cards) + " cards home");
     startGame(GameMode_Bet, 500);
     eng::Director::getInstance()->getTouchDispatcher()->setEnabled(false);  // as an automatic move leaves it
@@ -139,8 +142,11 @@ TEST_F(WinTest, BetFormTitleLogoAndSoundFollowTheCardsHome) {
     } else {
       EXPECT_EQ(frameOf(title), frame("ui/ribbon_green.png"));
     }
-    EXPECT_EQ(logo->isVisible(), c.logo);
-    EXPECT_EQ(frameOf(logo), frame(c.cards == 52 ? "2-150.png" : "ui/icon_trophy.png"));
+    // Every ribbon carries a title: words on the plain one, drawn into the big-win and mega-win ones.
+    EXPECT_EQ(dialog->findChild("title_text")->isVisible(), c.title == nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(frameOf(logo), frame(c.logo));
+    EXPECT_EQ(text(dialog->findChild("result_text")), c.result);
     EXPECT_EQ(dialog->findChild("Particle")->isVisible(), c.sparkle);
     EXPECT_EQ(played(c.sound), 1);
     EXPECT_EQ(played(c.cards == 52 ? "small_win.mp3" : "mega_win.mp3"), 0);
