@@ -25,6 +25,16 @@ DateUtils* DateUtils::getInstance() {
   return instance;
 }
 
+// Day, month and year cannot be mistaken for one another, whatever order a player is used to.
+std::string DateUtils::YMD_toDisplay(const YMD& date) const {
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (date.month < 1 || date.month > 12) return "";
+  char text[40];
+  std::snprintf(text, sizeof text, "%d %s %d", date.day, kMonths[date.month - 1], date.year);
+  return text;
+}
+
 std::string DateUtils::YMD_tostr(const YMD& date) const {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%02d", date.year, date.month, date.day);

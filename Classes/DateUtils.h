@@ -25,6 +25,8 @@ class DateUtils {
   static DateUtils* getInstance();
 
   std::string YMD_tostr(const YMD& date) const;
+  // For people: "1 Jan 2027" (empty for a month out of range).
+  std::string YMD_toDisplay(const YMD& date) const;
   YMD strto_YMD(const std::string& text) const;
   std::string DayData_tostr(const DayData& data) const;
   DayData strto_DayData(const std::string& text) const;

@@ -17,6 +17,7 @@ namespace {
 const eng::Color4B kBlack{0, 0, 0, 255};
 const eng::Color4B kWhite{255, 255, 255, 255};
 const eng::Color4B kFuture{84, 71, 54, 255};
+constexpr uint8_t kFutureOpacity = 90;
 constexpr const char* kPlainFrame = "4-guoqutianshudi.png";
 constexpr const char* kSelectedFrame = "4-dangtiantianshudi.png";
 }  // namespace
@@ -66,6 +67,8 @@ bool Day::init(YMD date, YMD today) {
 
   if (!selectable_) {
     number_->setTextColor(kFuture);
+    // Faded as well: a day still to come must not look like one that can be played.
+    number_->setOpacity(kFutureOpacity);
     return true;
   }
   number_->setTextColor(kBlack);

@@ -16,6 +16,7 @@
 #include "Back.h"
 #include "Command.h"
 #include "DailyControl.h"
+#include "DateUtils.h"
 #include "DataManager.h"
 #include "Flips.h"
 #include "GameRecord.h"
@@ -64,12 +65,6 @@ T* findIn(eng::Node* root, const char* name) {
   return node;
 }
 
-// The header shows the selected day as day/month/year.
-std::string headerDate(const YMD& date) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.day, date.month, date.year);
-  return text;
-}
 }  // namespace
 
 const char* const GameScene::kPileNodes[GameScene::kPiles] = {
@@ -219,7 +214,10 @@ void GameScene::initUI() {
   AudioEngine* sound = AudioEngine::getInstance();
 
   if (auto* hint = findIn<eng::ui::Widget>(uiRoot_, "notice")) {
-    if (mode_ == GameMode_Daily) hint->setVisible(false);
+    if (mode_ == GameMode_Daily) {
+      hint->setVisible(false);
+      spreadFooter();
+    }
     hint->setBright(DataManager::getInstance()->getisAutoHint());
     hint->addClickEventListener([this, hint, sound](eng::Ref*) {
       sound->button_ok();
@@ -301,7 +299,8 @@ void GameScene::initModeUI(int bet) {
     if (dateImage == nullptr) return;
     dateImage->setVisible(true);
     if (eng::Node* dateText = findIn<eng::Node>(dateImage, "date_text")) {
-      numManager::setNodeText(dateText, headerDate(DailyControl::getInstance()->getCurSelYMD()));
+      numManager::setNodeText(dateText,
+                              DateUtils::getInstance()->YMD_toDisplay(DailyControl::getInstance()->getCurSelYMD()));
       dateText->setVisible(true);
     }
     return;
@@ -583,6 +582,23 @@ void GameScene::canUnlockAtoCollect() {
 void GameScene::showGuide() {
   if (getChildByName("guide") != nullptr) return;
   if (guide* steps = guide::createIfNeeded()) addChild(steps, kGuideZ);
+}
+
+void GameScene::spreadFooter() {
+  // The bar's buttons sit in equal slots across it; without the hint the other three take thirds of it.
+  const char* const shown[] = {"freecard", "shuffle", "revoke"};
+  eng::Node* nodes[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    nodes[i] = uiRoot_->getChildByName(shown[i]);
+    if (nodes[i] == nullptr) return;
+  }
+  eng::Node* hint = uiRoot_->getChildByName("notice");
+  if (hint == nullptr) return;
+  // The four slots span from the hint's slot to the undo's: slot width = (undo - hint) / 3.
+  const float first = hint->getPositionX(), last = nodes[2]->getPositionX();
+  const float slot = (last - first) / 3.0f;
+  const float left = first - slot / 2, width = slot * 4;
+  for (int i = 0; i < 3; ++i) nodes[i]->setPositionX(left + width * (static_cast<float>(i) + 0.5f) / 3.0f);
 }
 
 void GameScene::visibleSizeChanged(eng::Size from, eng::Size to) {

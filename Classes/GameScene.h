@@ -83,6 +83,8 @@ class GameScene : public eng::Layer {
  private:
   // Moves every pile (and its cards) to where its layout node now is; waits for cards in flight to land.
   void followPileNodes();
+  // A daily game's bar has no hint button: the three props share the bar evenly.
+  void spreadFooter();
   void initRecord();
   void showWinDialog();
   void celebrateWhenLanded();

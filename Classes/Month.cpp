@@ -1,5 +1,7 @@
 #include "Month.h"
 
+#include <string>
+
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
@@ -66,8 +68,18 @@ bool Month::init(int year, int month, YMD today) {
     eng::log("Month: the page layout has no grid \"month\"");
     return false;
   }
-  if (auto* name = dynamic_cast<eng::ui::Text*>(grid->getChildByName("month_text")))
-    name->setString(getMonthname(month));
+  auto* name = dynamic_cast<eng::ui::Text*>(grid->getChildByName("month_text"));
+  if (name != nullptr) name->setString(getMonthname(month));
+  // The year beside the month's name, the pair centred where the name stands, so that December and the
+  // January after it cannot be taken for the same year.
+  if (auto* yearText = dynamic_cast<eng::ui::Text*>(grid->getChildByName("year_text")); yearText && name) {
+    yearText->setString(std::to_string(year));
+    constexpr float kGap = 14;
+    const float nameW = name->getContentSize().width, yearW = yearText->getContentSize().width;
+    const float left = name->getPositionX() - (nameW + kGap + yearW) / 2;
+    name->setPositionX(left + nameW / 2);
+    yearText->setPositionX(left + nameW + kGap + yearW / 2);
+  }
 
   daysOfMonth_ = daysofmonth(year, month);
   const int first = GetWeekDay(year, month, 1);

@@ -11,6 +11,7 @@
 
 #include "Daily.h"
 #include "DailyControl.h"
+#include "DateUtils.h"
 #include "DataManager.h"
 #include "Start.h"
 #include "numManager.h"
@@ -48,9 +49,7 @@ bool restart::init() {
     eng::Node* dateText = dateImage != nullptr ? dateImage->findChild("date_text") : nullptr;
     if (dateText != nullptr) {
       const YMD date = DailyControl::getInstance()->getCurSelYMD();
-      char text[40];
-      std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.day, date.month, date.year);
-      numManager::setNodeText(dateText, text);
+      numManager::setNodeText(dateText, DateUtils::getInstance()->YMD_toDisplay(date));
       dateImage->setVisible(true);
       dateText->setVisible(true);
     }

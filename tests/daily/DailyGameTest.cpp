@@ -73,7 +73,7 @@ TEST_F(DailyGame, ADayWonOnTheDayPaysOnceAndWearsItsCrown) {
   ASSERT_NE(running<GameScene>(), nullptr);
   EXPECT_EQ(Command::getInstance()->getFlipMode(), DrawThree);
   EXPECT_EQ(economy->getGameMode(), GameMode_Daily);
-  EXPECT_EQ(text("date_text"), "24/12/2026");
+  EXPECT_EQ(text("date_text"), "24 Dec 2026");
   app().advance(3.0f);  // the deal
   const std::string dealt = board();
 

@@ -49,7 +49,7 @@ TEST_F(TableScene, DailyGameShowsTheDateHidesTheHintAndNeverOffersAutoCollect) {
   EXPECT_EQ(numManager::getInstance()->getGameMode(), GameMode_Daily);
   EXPECT_FALSE(visible("notice"));
   EXPECT_TRUE(visible("date_image"));
-  EXPECT_EQ(text("date_text"), "07/03/2026");
+  EXPECT_EQ(text("date_text"), "7 Mar 2026");
   EXPECT_FALSE(visible("bet_image"));
   EXPECT_FALSE(visible("win_image"));
 
