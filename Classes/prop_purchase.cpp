@@ -69,11 +69,14 @@ bool prop_purchase::init(prop_purchase_type type) {
   price_ = priceOf(type);
   addChild(root);
 
-  if (auto* xx = dynamic_cast<eng::ui::Widget*>(root->getChildByName("XX"))) {
-    xx->addClickEventListener([this](eng::Ref*) {
-      AudioEngine::getInstance()->button_close();
-      close();
-    });
+  // The backdrop and the panel's close button both close the dialog without buying.
+  for (eng::Node* closer : {root->getChildByName("XX"), root->findChild("close")}) {
+    if (auto* button = dynamic_cast<eng::ui::Widget*>(closer)) {
+      button->addClickEventListener([this](eng::Ref*) {
+        AudioEngine::getInstance()->button_close();
+        close();
+      });
+    }
   }
   eng::Node* buttonNode = root->findChild("button");
   eng::Node* use = buttonNode != nullptr ? buttonNode->findChild("use") : nullptr;

@@ -132,6 +132,7 @@ std::map<std::string, std::vector<Expect>> expectations() {
                        {"daily", K::Sprite, true}};
   for (const char* p : {"shuffle", "freecard", "revoke", "moreflip"}) {
     m[std::string("UI/purchase_") + p + ".lyt"] = {{"XX", K::Button, true},
+                                                   {"purchase/close", K::Button, true},
                                                    {"button/use", K::Sprite, true},
                                                    {"button/use/price", K::Text, true},
                                                    {"diamon/diamond_text", K::Text, true}};
