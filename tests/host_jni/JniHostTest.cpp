@@ -273,7 +273,7 @@ TEST_F(HostJni, TheHostsCallbacksFromAJavaThreadAreHandledOnceOnTheMainThread) {
   // The video network reports its start and a rewarded close (twice) from a thread of its own.
   SDKManager::getInstance()->showVideo();
   callStatic(kAppClass, "awaitVideo", "()V");
-  EXPECT_EQ(takeCalls(), std::vector<std::string>{"showUnity"});
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"showUnity", "video shown"}));
   // Nothing of the game ran on the host's thread but the flag.
   EXPECT_TRUE(SDKManager::getInstance()->getVideoShow());
   EXPECT_EQ(countOf("pauseBackgroundMusic"), pauses);
@@ -290,12 +290,24 @@ TEST_F(HostJni, TheHostsCallbacksFromAJavaThreadAreHandledOnceOnTheMainThread) {
   app().advance(1.0f);
   EXPECT_TRUE(all<bonus>().empty()) << "paid once";
 
+  // While a video is on screen, another request shows none; once it is closed, the next one shows.
+  callStatic(kAppClass, "holdVideo", "()V");
+  SDKManager::getInstance()->showVideo();
+  SDKManager::getInstance()->showVideo();
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"showUnity", "video shown", "showUnity"}));
+  callStatic(kAppClass, "releaseVideo", "()V");
+  callStatic(kAppClass, "awaitVideo", "()V");
+  app().advance(0.5f);
+  ASSERT_EQ(all<bonus>().size(), 1u) << "one video, one reward";
+  tapOn(one<bonus>()->findChild("collect"));
+  app().advance(1.0f);
+
   // A video closed before its end pauses the music and pays nothing.
   callStatic(kAppClass, "rewardNext", "(Z)V", JNI_FALSE);
   SDKManager::getInstance()->showVideo();
   callStatic(kAppClass, "awaitVideo", "()V");
   app().advance(1.0f);
-  EXPECT_EQ(countOf("pauseBackgroundMusic"), pauses + 2);
+  EXPECT_EQ(countOf("pauseBackgroundMusic"), pauses + 3);
   EXPECT_TRUE(all<bonus>().empty());
   EXPECT_FALSE(SDKManager::getInstance()->getVideoShow());
 }

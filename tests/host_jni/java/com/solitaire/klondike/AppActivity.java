@@ -2,6 +2,7 @@ package com.solitaire.klondike;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
 
 /**
  * Stands in for the host activity on a desktop JVM: the same class, static methods and native methods,
@@ -13,6 +14,7 @@ public final class AppActivity {
     private static String failNext = "";
     private static boolean rewardNext = true;
     private static Thread network;
+    private static volatile CountDownLatch holdClose = new CountDownLatch(0);
 
     private static final HostBridge bridge = new HostBridge(
             () -> record("removeSplash"),
@@ -33,8 +35,15 @@ public final class AppActivity {
                 }
             },
             listener -> {
+                record("video shown");
+                CountDownLatch hold = holdClose;
                 network = new Thread(() -> {
                     listener.onStarted();
+                    try {
+                        hold.await();
+                    } catch (InterruptedException e) {
+                        Thread.currentThread().interrupt();
+                    }
                     listener.onClosed(rewardNext);
                     listener.onClosed(rewardNext); // a network that reports the close twice
                 }, "video network");
@@ -91,6 +100,15 @@ public final class AppActivity {
 
     static void rewardNext(boolean rewarded) {
         rewardNext = rewarded;
+    }
+
+    /** The next video stays on screen until releaseVideo. */
+    static void holdVideo() {
+        holdClose = new CountDownLatch(1);
+    }
+
+    static void releaseVideo() {
+        holdClose.countDown();
     }
 
     static boolean backKeyEnabled() {
