@@ -6,9 +6,14 @@
 //                                                 seeded with S instead of the clock
 //   dealtool stats --mode 1|3 --deals N --seed S  the score distribution over N random deals and, per tier,
 //                                                 the expected attempts and time to accept a deal
+//   dealtool solve --mode 3 [--max-positions N] CARD...
+//                                                 the solver's verdict on a deal (draw three, two redeals):
+//                                                 "winnable" and the winning line, "unwinnable", or "gave up"
+//                                                 when the effort cap ran out first
 
 #include "BetLadder.h"
 #include "SeleteBet.h"
+#include "Solver.h"
 #include "alpha.h"
 
 #include <chrono>
@@ -25,7 +30,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: dealtool score --mode 1|3 CARD...(52)\n"
                "       dealtool generate --stake N --mode 1|3 --seed S\n"
-               "       dealtool stats --mode 1|3 --deals N --seed S\n");
+               "       dealtool stats --mode 1|3 --deals N --seed S\n"
+               "       dealtool solve --mode 3 [--max-positions N] CARD...(52)\n");
   return 2;
 }
 
@@ -86,24 +92,30 @@ void printDeal(const int* deal) {
   std::printf("\n");
 }
 
-int score(const Args& args) {
-  FlipMode mode;
-  if (!modeOption(args, mode)) return usage();
+// The 52 positional words as a deal array; false (after saying why) unless they are 52 distinct cards 1..52.
+bool dealWords(const Args& args, int* deal) {
   if (args.words.size() != 52) {
     std::fprintf(stderr, "dealtool: a deal has 52 cards, got %zu\n", args.words.size());
-    return 2;
+    return false;
   }
-  int deal[52];
   bool seen[53] = {};
   for (size_t i = 0; i < 52; ++i) {
     long card = 0;
     if (!parseLong(args.words[i].c_str(), card) || card < 1 || card > 52 || seen[card]) {
       std::fprintf(stderr, "dealtool: card %zu (\"%s\") is not a new index 1..52\n", i + 1, args.words[i].c_str());
-      return 2;
+      return false;
     }
     seen[card] = true;
     deal[i] = static_cast<int>(card);
   }
+  return true;
+}
+
+int score(const Args& args) {
+  FlipMode mode;
+  if (!modeOption(args, mode)) return usage();
+  int deal[52];
+  if (!dealWords(args, deal)) return 2;
   alpha generator;
   generator.setData(deal);
   std::printf("%d\n", generator.replay(mode));
@@ -178,6 +190,30 @@ int stats(const Args& args) {
   return 0;
 }
 
+int solve(const Args& args) {
+  FlipMode mode;
+  if (!modeOption(args, mode)) return usage();
+  if (mode != DrawThree) {
+    std::fprintf(stderr, "dealtool: the solver plays draw three (--mode 3) with two redeals\n");
+    return 2;
+  }
+  klondike::SolveLimits limits;
+  if (args.options.count("max-positions") != 0) {
+    long cap = 0;
+    if (!option(args, "max-positions", cap) || cap < 1) return usage();
+    limits.maxPositions = static_cast<uint64_t>(cap);
+  }
+  int deal[52];
+  if (!dealWords(args, deal)) return 2;
+  const auto begin = std::chrono::steady_clock::now();
+  const klondike::SolveResult result = klondike::solveDeal(deal, limits);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  std::printf("%s\n", klondike::toText(result.verdict));
+  if (result.verdict == klondike::Verdict::Winnable) std::printf("%s\n", klondike::toText(result.solution).c_str());
+  std::fprintf(stderr, "%llu positions, %.1f ms\n", static_cast<unsigned long long>(result.positions), ms);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +224,7 @@ int main(int argc, char** argv) {
   if (command == "score") return score(args);
   if (command == "generate") return generate(args);
   if (command == "stats") return stats(args);
+  if (command == "solve") return solve(args);
   std::fprintf(stderr, "dealtool: unknown command \"%s\"\n", command.c_str());
   return usage();
 }
