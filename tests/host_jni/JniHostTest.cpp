@@ -35,6 +35,18 @@ extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_us
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\n"; }
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define SOLITAIRE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SOLITAIRE_TSAN 1
+#endif
+#endif
+#ifdef SOLITAIRE_TSAN
+// The VM's own lock-free internals are not instrumented; races inside it are its business, ours are not.
+extern "C" const char* __tsan_default_suppressions() { return "race:libjvm.so\n"; }
+#endif
+
 namespace {
 
 constexpr const char* kAppClass = "com/solitaire/klondike/AppActivity";
