@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
@@ -22,6 +23,7 @@
 #include "SavedGame.h"
 #include "SeleteBet.h"
 #include "Store.h"
+#include "Toast.h"
 #include "stats.h"
 #include "Video.h"
 #include "ads.h"
@@ -36,6 +38,8 @@ constexpr int kLowestStake = 500;
 constexpr int kHighestStake = 10000000;
 constexpr float kStakePanelY = 540;
 constexpr int kDailyZ = 100;
+constexpr int kShortOfCoinsTag = 0x5c01;
+constexpr float kShortOfCoinsSeconds = 1.0f;  // the message shows this long before the store opens
 constexpr int kStatsZ = 100;
 const eng::Color4B kAffordable{255, 247, 158, 255};
 const eng::Color4B kUnaffordable{127, 127, 127, 255};
@@ -264,7 +268,14 @@ void Start::play() {
   }
   numManager* economy = numManager::getInstance();
   if (economy->getcoin_num() < betnum_) {
-    openStore(ShopEnterType::coin);
+    // First a word of why, then the store where coins are bought; taps meanwhile change nothing.
+    if (getActionByTag(kShortOfCoinsTag) != nullptr) return;
+    Toast::show(this, "Not enough coins for this stake", kShortOfCoinsSeconds + Toast::kFadeSeconds);
+    eng::Action* then =
+        eng::Sequence::create(eng::DelayTime::create(kShortOfCoinsSeconds),
+                              eng::CallFunc::create([this] { openStore(ShopEnterType::coin); }), nullptr);
+    then->setTag(kShortOfCoinsTag);
+    runAction(then);
     return;
   }
   if (!economy->loseCoin(betnum_)) return;

@@ -83,7 +83,13 @@ TEST_F(HomeScreen, StakeTurnsGreyWhenTheCoinsDoNotCoverItAndPlayThenOpensTheStor
   EXPECT_EQ(stakeColour(), kGrey);
   tapNode("play");
   EXPECT_NE(running<Start>(), nullptr) << "no game starts without the stake";
+  ASSERT_NE(find("toast"), nullptr) << "a word of why first";
+  tapNode("play");  // a second tap while it shows opens no second store
+  app().advance(1.1f);
   EXPECT_NE(child<Store>(), nullptr) << "the store opens instead";
+  size_t stores = 0;
+  for (eng::Node* n : running<Start>()->getChildren()) stores += dynamic_cast<Store*>(n) != nullptr;
+  EXPECT_EQ(stores, 1u);
   EXPECT_EQ(numManager::getInstance()->getcoin_num(), 499);
   child<Store>()->close();
   app().step();
