@@ -115,13 +115,8 @@ bool InfoHelper::readDataFromText(const std::string& json) {
 
 void InfoHelper::initUmengWithCountry() {
   if (countryEndpoint.empty()) {
-    // No lookup service in this build: the same path as a failed lookup.
-    eng::HttpResponse none;
-    none.tag = kLookupTag;
-    none.succeeded = false;
-    none.statusCode = 0;
-    none.error = "no country lookup endpoint in this build";
-    onCountryResponse(none);
+    // No lookup service in this build: the channel of a failed lookup, but nothing failed, so nothing is logged.
+    initUmeng("NULL");
     return;
   }
   eng::HttpClient::getInstance()->get(

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_mixer.h>
 
 #include "engine/FileUtils.h"
@@ -14,9 +15,23 @@ namespace eng {
 
 namespace {
 constexpr int kChannels = 16;
+
+// ALSA writes its own lines to stderr while SDL looks for a device ("Unknown PCM default" on a machine with
+// no sound card); the one line below says what matters. Its library is asked by name, as SDL itself does, so
+// a system without ALSA loses nothing.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quietAlsa);
+  // The library stays loaded for SDL, which opens it next.
 }
+}  // namespace
 
 std::unique_ptr<AudioPlayer> SdlAudioPlayer::create() {
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("AudioPlayer: no audio (%s); sound is off", SDL_GetError());
     return std::make_unique<NullAudioPlayer>();

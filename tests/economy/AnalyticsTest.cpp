@@ -221,7 +221,9 @@ TEST_F(AnalyticsTest, AFailedOrMissingLookupStartsWithTheNullChannelAndTheKeyIsN
   EXPECT_TRUE(logged("error buffer: "));
 
   MobClickCpp::reset();
-  lookUp("");  // a build without a lookup service
+  logs.clear();
+  lookUp("");  // a build without a lookup service: nothing went wrong, so nothing is said
+  EXPECT_TRUE(logs.empty()) << logs.front();
   EXPECT_TRUE(MobClickCpp::isStarted());
   EXPECT_EQ(MobClickCpp::getChannel(), "NULL");
   EXPECT_TRUE(MobClickCpp::hasAppKey());
