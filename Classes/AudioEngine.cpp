@@ -2,7 +2,6 @@
 
 #include "DataManager.h"
 #include "engine/AudioPlayer.h"
-#include "numManager.h"
 
 namespace {
 AudioEngine* g_instance = nullptr;
@@ -29,12 +28,12 @@ void AudioEngine::setEffectEnable(bool enable) {
   DataManager::getInstance()->setEffect(enable);
 }
 
-void AudioEngine::setMusicEnable(bool enable) {
+void AudioEngine::setMusicEnable(bool enable, GameMode mode) {
   musicEnable = enable;
   DataManager::getInstance()->setMusic(enable);
   if (enable) {
     // Only a bet game has the theme; the daily track is the default for everything else.
-    playMusic(numManager::getInstance()->getGameMode() == GameMode_Bet ? "theme" : "quest");
+    playMusic(mode == GameMode_Bet ? "theme" : "quest");
   } else if (player()->isBackgroundMusicPlaying()) {
     player()->stopBackgroundMusic();
   }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "GameConstants.h"
+
 // The game's sounds: one looping music track per game kind and one operation per effect, behind the player's two
 // persisted switches. Sound files are named "<name>.mp3".
 class AudioEngine {
@@ -10,7 +12,8 @@ class AudioEngine {
 
   bool getMusicEnable() const { return musicEnable; }
   bool getEffectEnable() const { return effectEnable; }
-  void setMusicEnable(bool enable);
+  // Switching music on starts the track of `mode`, the kind of the current game, at once.
+  void setMusicEnable(bool enable, GameMode mode);
   void setEffectEnable(bool enable);
 
   void init();  // preloads the two tracks

@@ -14,6 +14,7 @@
 #include "SelectStyle.h"
 #include "cont.h"
 #include "howto.h"
+#include "numManager.h"
 
 namespace {
 // The carousel sits a little below the middle of its holder, under the holder's title.
@@ -61,7 +62,8 @@ void setting::initUI(bool withAutoCollect) {
   AudioEngine* sound = AudioEngine::getInstance();
   DataManager* store = DataManager::getInstance();
   row("sound", !sound->getEffectEnable(), false, [sound](bool on) { sound->setEffectEnable(on); });
-  row("music", !sound->getMusicEnable(), false, [sound](bool on) { sound->setMusicEnable(on); });
+  row("music", !sound->getMusicEnable(), false,
+      [sound](bool on) { sound->setMusicEnable(on, numManager::getInstance()->getGameMode()); });
   row("lefthand", store->getisLeft(), true, [](bool) { Command::getInstance()->changHandMode(); });
   row("messagepush", !store->getMessagePush(), false, [store](bool on) { store->setMessagePush(on); });
   if (withAutoCollect) {

@@ -33,19 +33,17 @@ TEST_F(SoundTest, DisabledMusicDoesNothingAndSwitchingItOnStartsTheModesTrack) {
   audio->stopMusic();
   EXPECT_TRUE(player->calls().empty());
 
-  numManager::getInstance()->setGameMode(GameMode_Daily);
-  audio->setMusicEnable(true);
+  audio->setMusicEnable(true, GameMode_Daily);
   EXPECT_TRUE(DataManager::getInstance()->getMusic());
   EXPECT_EQ(player->currentMusic(), "quest.mp3");
   ASSERT_FALSE(player->calls().empty());
   EXPECT_TRUE(player->calls().back().loop);
 
-  numManager::getInstance()->setGameMode(GameMode_Bet);
   player->clear();
   audio->enterBet();  // the track playing is stopped and the theme starts from the beginning
   EXPECT_EQ(ops(), (std::vector<std::string>{"stopBackgroundMusic", "playBackgroundMusic theme.mp3"}));
   player->clear();
-  audio->setMusicEnable(false);
+  audio->setMusicEnable(false, GameMode_Bet);
   EXPECT_FALSE(player->isBackgroundMusicPlaying());
   EXPECT_FALSE(DataManager::getInstance()->getMusic());
 }
