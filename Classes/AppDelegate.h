@@ -3,6 +3,7 @@
 // the screen geometry, the resources and the SDKs, loads the player's progress and the sound
 // settings, runs the home screen (or the game in progress), and saves or restores state around the background.
 #include "engine/Application.h"
+#include "GameConstants.h"
 
 namespace eng {
 class Scene;
@@ -24,5 +25,5 @@ class AppDelegate : public eng::Application {
   void removeLogo();
   // What a launch shows: an uncollected result over the home screen, the game in progress, or the home screen.
   eng::Scene* firstScene();
-  static constexpr int kPendingResultZ = 902;
+  static constexpr int kPendingResultZ = zorder::kTableDialog;
 };

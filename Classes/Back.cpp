@@ -19,11 +19,10 @@
 #include "Table.h"
 #include "Waste.h"
 #include "numManager.h"
+#include "GameConstants.h"
 
 namespace {
-constexpr float kFlight = 0.3f;
 constexpr float kSlide = 0.05f;
-constexpr int kReturnZ = 800;
 
 bool isFoundation(Zone* pile) { return pile != nullptr && pile->getArea() == AreaFoundation; }
 
@@ -136,11 +135,11 @@ void Back::back() {
 
 void Back::returnCard(Solitaire* card, Zone* dest, eng::Vec2 target, int zoder, int k, bool insert) {
   Zone* from = card->getZone();
-  card->setLocalZOrder(kReturnZ + k);
+  card->setLocalZOrder(zorder::kFlight + k);
   card->setZoder2(zoder);
   card->setOripos(target);
   settle(card);
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, target),
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, target),
                                         eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
   card->setZone(dest);
   auto* to = dest->getVector();
@@ -163,7 +162,8 @@ void Back::isAutoFoundation(backinfo record) {
   setButtonEnabled(!record.isAuto);
   bool chain = record.isAuto;
   if (eng::Node* node = clock()) {
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(kFlight), eng::CallFunc::create([this, chain] {
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(timing::kCardFlight),
+                                          eng::CallFunc::create([this, chain] {
                                             if (chain) back();
                                           }),
                                           nullptr));

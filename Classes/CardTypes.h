@@ -4,16 +4,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "GameConstants.h"  // FlipMode
+
 // The face of a card. A new card lies face down.
 enum Status : int32_t {
   FaceUp = 1,
   FaceDown = 2,
-};
-
-// How many cards one tap on the stock draws.
-enum FlipMode : int32_t {
-  DrawOne = 100,
-  DrawThree = 101,
 };
 
 // A card's rank (1 ace .. 13 king) and suit (1..4); suits 1 and 3 share one colour, 2 and 4 the other.

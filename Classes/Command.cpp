@@ -32,12 +32,9 @@
 #include "gift.h"
 #include "iNotice.h"
 #include "numManager.h"
+#include "GameConstants.h"
 
 namespace {
-constexpr float kFlight = 0.3f;  // one card flight, and the pause between automatic moves
-constexpr float kCollectFlight = 0.15f;
-constexpr float kDealFlight = 0.08f;
-constexpr int kMoveZ = 800;  // cards in flight draw above everything on the table
 constexpr float kDropHalfWidth = 60;
 constexpr float kDropHalfHeight = 80;
 constexpr float kHandSwitchRetry = 0.05f;
@@ -189,7 +186,7 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
   if (isFoundation(dest) && !to->empty()) to->back()->setTouEnabled(false);
 
   eng::RefVector<Solitaire> moved;
-  int z = kMoveZ;
+  int z = zorder::kFlight;
   for (size_t i = k; i < n; ++i) {
     Solitaire* c = from->at(i);
     int m = static_cast<int>(to->size());
@@ -200,7 +197,7 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
     c->setLocalZOrder(z++);
     c->setZoder2(m);
     c->setOripos(target);
-    c->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, target),
+    c->runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, target),
                                        eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
     to->pushBack(c);
     moved.pushBack(c);
@@ -254,7 +251,7 @@ void Command::backTo(Solitaire* card) {
   auto* cards = pile->getVector();
   for (size_t i = static_cast<size_t>(card->getZoder()); i < cards->size(); ++i) {
     Solitaire* c = cards->at(i);
-    c->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, c->getOripos()),
+    c->runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, c->getOripos()),
                                        eng::CallFunc::create([c] { c->resetZoder(); }), nullptr));
   }
 }
@@ -271,7 +268,7 @@ void Command::update(bool autoStep) {
       eng::Node* clock = Flips_;
       if (clock == nullptr) clock = eng::Director::getInstance()->getRunningScene();
       if (clock != nullptr) {
-        clock->runAction(eng::Sequence::create(eng::DelayTime::create(kFlight),
+        clock->runAction(eng::Sequence::create(eng::DelayTime::create(timing::kCardFlight),
                                                eng::CallFunc::create([this] { autoFoundation(); }), nullptr));
       } else {
         autoFoundation();
@@ -428,9 +425,9 @@ void Command::CollectToFoundation(Solitaire* card, Foundation* f) {
   f->getVector()->pushBack(card);
   if (from != nullptr) from->getVector()->eraseObject(card);
   card->setZone(f);
-  card->setLocalZOrder(kMoveZ);
+  card->setLocalZOrder(zorder::kFlight);
   eng::Vec2 anchor = f->getZone();
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(kCollectFlight, anchor),
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCollectFlight, anchor),
                                         eng::CallFunc::create([this, card, m, anchor] {
                                           card->setZoder(m);
                                           card->setOripos(anchor);
@@ -504,9 +501,9 @@ void Command::moveSolitaire(std::vector<std::vector<Solitaire*>> rows, std::vect
   }
   std::vector<Solitaire*> row = rows.back();
   rows.pop_back();
-  for (Solitaire* card : row) card->runAction(eng::MoveTo::create(kDealFlight, card->getOripos()));
+  for (Solitaire* card : row) card->runAction(eng::MoveTo::create(timing::kDealFlight, card->getOripos()));
   row.front()->runAction(
-      eng::Sequence::create(eng::DelayTime::create(kDealFlight),
+      eng::Sequence::create(eng::DelayTime::create(timing::kDealFlight),
                             eng::CallFunc::create([this, rows, toFlip] { moveSolitaire(rows, toFlip); }), nullptr));
 }
 
@@ -514,7 +511,7 @@ void Command::flipToFront(std::vector<Solitaire*> cards) {
   SavedGame::dealEnded();
   for (Solitaire* card : cards) card->flipToFront(true);
   if (notice_ != nullptr) notice_->initdata();
-  if (numManager::getInstance()->getGameMode() == 1) {
+  if (numManager::getInstance()->getGameMode() == GameMode_Daily) {
     isautoFoundation_ = false;
     if (notice_ != nullptr) {
       notice_->setSwitch(false);
@@ -576,7 +573,8 @@ void Command::deal(Solitaire* top) {
     eng::Vec2 target{anchor.x + kFanStep * static_cast<float>(c <= 2 ? c : 2), anchor.y};
     card->setOripos(target);
     card->runAction(eng::EaseOut::create(
-        eng::Sequence::create(eng::MoveTo::create(kFlight, target), eng::CallFunc::create([] {}), nullptr), rate));
+        eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, target), eng::CallFunc::create([] {}), nullptr),
+        rate));
     rate -= 0.3f;
     hand->pushBack(card);
     drawn.pushBack(card);
@@ -783,7 +781,6 @@ void Command::free(Solitaire* card, Foundation* f) {
 }
 
 namespace {
-constexpr int kFreeZ = 400;
 constexpr float kFreeSlide = 0.05f;
 
 // The freed card leaves its pile for the foundation; its old place is kept for undo.
@@ -792,13 +789,13 @@ void flyHome(Solitaire* card, Foundation* f) {
   if (Solitaire* top = f->top()) top->setTouEnabled(false);
   card->setZone(f);
   card->setTouEnabled(true);  // a card from under the drawn pile's top was not touchable there
-  card->setLocalZOrder(kFreeZ);
+  card->setLocalZOrder(zorder::kDrag);
   card->pushback_zoder();
   card->setZoder2(static_cast<int>(f->size()));
   card->setOripos(f->getZone());
   card->stopAllActions();
   card->setScale(1.0f);
-  card->runAction(eng::Sequence::create(eng::MoveTo::create(kFlight, f->getZone()),
+  card->runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, f->getZone()),
                                         eng::CallFunc::create([card] { card->resetZoder(); }), nullptr));
   f->getVector()->pushBack(card);
   from->getVector()->eraseObject(card);

@@ -40,20 +40,11 @@
 #include "setting.h"
 #include "unlockAutoCollect.h"
 #include "win.h"
+#include "GameConstants.h"
 
 namespace {
-const int kPileZ[GameScene::kPiles] = {1, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
-constexpr int kUiZ = 900;
-constexpr int kAddFlipZ = 809;
-constexpr int kCollectZ = 901;
-constexpr int kDialogZ = 902;
-constexpr int kUnlockZ = 903;
-constexpr int kStoreZ = 910;
-constexpr int kCascadeZ = 905;
-constexpr int kGuideZ = 904;
 constexpr float kLandingPoll = 0.05f;
 constexpr unsigned kCascadeSeed = 52;
-constexpr int kExitNoticeZ = 90;
 constexpr int kUnlockLevel = 4;
 constexpr float kSolvedSeconds = 5.0f;
 constexpr float kNoMovesSeconds = 2.0f;
@@ -209,7 +200,7 @@ void GameScene::initUI() {
     eng::log("GameScene: table UI missing; playing without its buttons");
     return;
   }
-  addChild(uiRoot_, kUiZ);
+  addChild(uiRoot_, zorder::kTableUi);
   Command* command = Command::getInstance();
   AudioEngine* sound = AudioEngine::getInstance();
 
@@ -237,21 +228,21 @@ void GameScene::initUI() {
     settings->addClickEventListener([this, sound](eng::Ref*) {
       sound->button_ok();
       const bool withAutoCollect = DataManager::getInstance()->getUnlockAutoCollect() && mode_ != GameMode_Daily;
-      if (setting* dialog = setting::create(withAutoCollect)) uiRoot_->addChild(dialog, kDialogZ);
+      if (setting* dialog = setting::create(withAutoCollect)) uiRoot_->addChild(dialog, zorder::kTableDialog);
     });
   }
   if (auto* leave = findIn<eng::ui::Widget>(uiRoot_, "exit")) {
     leave->addClickEventListener([this](eng::Ref*) { openExitDialog(); });
   }
   if (auto* collect = findIn<eng::ui::Widget>(uiRoot_, "Collect")) {
-    collect->setLocalZOrder(kCollectZ);
+    collect->setLocalZOrder(zorder::kCollect);
     command->setCollectbtn(collect);
     collect->addClickEventListener([this](eng::Ref*) { onCollect(); });
   }
   if (eng::Node* addFlip = findIn<eng::Node>(uiRoot_, "add_flip")) {
-    addFlip->setLocalZOrder(kUiZ);
+    addFlip->setLocalZOrder(zorder::kTableUi);
     if (IButton* button = IButton::create(addFlip)) {
-      addChild(button, kAddFlipZ);
+      addChild(button, zorder::kAddFlip);
       button->hide();
       button->addClickEvent([this] {
         numManager* economy = numManager::getInstance();
@@ -260,7 +251,7 @@ void GameScene::initUI() {
           Command::getInstance()->more_flip();
           InfoHelper::getInstance()->flipBuy();
         } else if (Store* store = Store::create()) {
-          addChild(store, kStoreZ);
+          addChild(store, zorder::kTableStore);
         }
       });
       command->setAddFlipBtn(button);
@@ -272,7 +263,7 @@ void GameScene::initUI() {
 void GameScene::openExitDialog() {
   if (uiRoot_ == nullptr) return;
   AudioEngine::getInstance()->button_ok();
-  if (auto* dialog = exit::create()) uiRoot_->addChild(dialog, kDialogZ);
+  if (auto* dialog = exit::create()) uiRoot_->addChild(dialog, zorder::kTableDialog);
 }
 
 void GameScene::onCollect() {
@@ -330,19 +321,19 @@ void GameScene::initProp() {
 
 void GameScene::createPiles(const eng::Vec2 anchors[kPiles]) {
   Command* c = Command::getInstance();
-  c->setFoundation1(new Foundation(anchors[0], kPileZ[0]));
-  c->setFoundation2(new Foundation(anchors[1], kPileZ[1]));
-  c->setFoundation3(new Foundation(anchors[2], kPileZ[2]));
-  c->setFoundation4(new Foundation(anchors[3], kPileZ[3]));
-  c->setTable1(new Table(anchors[4], kPileZ[4]));
-  c->setTable2(new Table(anchors[5], kPileZ[5]));
-  c->setTable3(new Table(anchors[6], kPileZ[6]));
-  c->setTable4(new Table(anchors[7], kPileZ[7]));
-  c->setTable5(new Table(anchors[8], kPileZ[8]));
-  c->setTable6(new Table(anchors[9], kPileZ[9]));
-  c->setTable7(new Table(anchors[10], kPileZ[10]));
-  c->setWaste(new Waste(anchors[11], kPileZ[11]));
-  c->setHand(new Hand(anchors[12], kPileZ[12]));
+  c->setFoundation1(new Foundation(anchors[0], zorder::kPile[0]));
+  c->setFoundation2(new Foundation(anchors[1], zorder::kPile[1]));
+  c->setFoundation3(new Foundation(anchors[2], zorder::kPile[2]));
+  c->setFoundation4(new Foundation(anchors[3], zorder::kPile[3]));
+  c->setTable1(new Table(anchors[4], zorder::kPile[4]));
+  c->setTable2(new Table(anchors[5], zorder::kPile[5]));
+  c->setTable3(new Table(anchors[6], zorder::kPile[6]));
+  c->setTable4(new Table(anchors[7], zorder::kPile[7]));
+  c->setTable5(new Table(anchors[8], zorder::kPile[8]));
+  c->setTable6(new Table(anchors[9], zorder::kPile[9]));
+  c->setTable7(new Table(anchors[10], zorder::kPile[10]));
+  c->setWaste(new Waste(anchors[11], zorder::kPile[11]));
+  c->setHand(new Hand(anchors[12], zorder::kPile[12]));
 }
 
 void GameScene::dealCards(eng::Node* table, const int* deal, int frontSkin, int backSkin) {
@@ -495,7 +486,7 @@ void GameScene::showNomoreMoves() {
                                             eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
                                             if (scene == nullptr) return;
                                             if (exit_notice* notice = exit_notice::create()) {
-                                              scene->addChild(notice, kExitNoticeZ);
+                                              scene->addChild(notice, zorder::kExitNotice);
                                             }
                                           }),
                                           nullptr));
@@ -554,7 +545,7 @@ void GameScene::celebrateWhenLanded() {
   WinCascade* cascade = WinCascade::create(
       cards, [this] { showWinDialog(); }, kCascadeSeed);
   if (cascade != nullptr) {
-    addChild(cascade, kCascadeZ);
+    addChild(cascade, zorder::kCascade);
   } else {
     showWinDialog();
   }
@@ -565,7 +556,7 @@ void GameScene::showWinDialog() {
   // ended on the way (during the cascade, say) counts the game once, when it is won again after the relaunch.
   eng::KeyValueStore::Transaction together;
   if (Command::getInstance()->canWin()) recordResult(true);
-  if (::win* dialog = ::win::create(numManager::getInstance()->getWininfo())) addChild(dialog, kDialogZ);
+  if (::win* dialog = ::win::create(numManager::getInstance()->getWininfo())) addChild(dialog, zorder::kTableDialog);
 }
 
 void GameScene::canUnlockAtoCollect() {
@@ -574,14 +565,14 @@ void GameScene::canUnlockAtoCollect() {
   if (numManager::getInstance()->getLevelNum() < kUnlockLevel) return;
   AudioEngine::getInstance()->button_ok();
   if (uiRoot_ != nullptr) {
-    if (unlockAutoCollect* dialog = unlockAutoCollect::create()) uiRoot_->addChild(dialog, kUnlockZ);
+    if (unlockAutoCollect* dialog = unlockAutoCollect::create()) uiRoot_->addChild(dialog, zorder::kUnlock);
   }
   store->setUnlockAutoCollect(true);
 }
 
 void GameScene::showGuide() {
   if (getChildByName("guide") != nullptr) return;
-  if (guide* steps = guide::createIfNeeded()) addChild(steps, kGuideZ);
+  if (guide* steps = guide::createIfNeeded()) addChild(steps, zorder::kGuide);
 }
 
 void GameScene::spreadFooter() {

@@ -3,6 +3,7 @@
 // rests to where the hinted move would put it, then fades. It never takes touches.
 #include "engine/Sprite.h"
 #include "engine/Types.h"
+#include "GameConstants.h"
 
 class Solitaire;
 
@@ -12,7 +13,7 @@ class HintGlide : public eng::Sprite {
   static constexpr float kGlide = 0.6f;
   static constexpr float kFade = 0.25f;
   static constexpr uint8_t kOpacity = 150;
-  static constexpr int kZ = 850;  // above the cards at rest and those in flight
+  static constexpr int kZ = zorder::kHintGlide;  // above the cards at rest and those in flight
 
   // Adds the copy beside `card` (same parent), gliding to `target` in that parent's space; null when the
   // card has no parent.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Sprite.h"
+#include "GameConstants.h"
 
 namespace eng {
 class Event;
@@ -23,7 +24,7 @@ class Prop : public eng::Sprite {
   // Undo comes with ten free uses per game, the free card and the shuffle with none.
   static constexpr int32_t kFreeUndos = 10;
   // Drawing order of the purchase dialog over the table.
-  static constexpr int kPurchaseZ = 905;
+  static constexpr int kPurchaseZ = zorder::kPurchase;
 
   static Prop* create(eng::Node* node, prop_purchase_type type);
   bool init(eng::Node* node, prop_purchase_type type);

@@ -10,11 +10,11 @@
 #include "Foundation.h"
 #include "Table.h"
 #include "Zone.h"
+#include "GameConstants.h"
 
 namespace {
 constexpr float kDragThreshold = 10;             // a touch that moves less than this is still a tap
 constexpr float kDragSpacing = kColumnStep / 2;  // a carried run stays compact
-constexpr int kDragZ = 400;
 constexpr float kFlipHalf = 0.15f;
 const char* const kNoticeFrame = "8-xuanzhongkuang.png";
 const char* const kNoticeName = "notice";
@@ -128,7 +128,7 @@ bool Solitaire::onTouchBegan(eng::Touch* touch, eng::Event*) {
       return false;
     }
   }
-  int z = kDragZ;
+  int z = zorder::kDrag;
   for (Solitaire* card : cards) card->setLocalZOrder(z++);
   claimed_ = true;
   dragging_ = false;
@@ -277,8 +277,8 @@ void Solitaire::shuffle(int newIndex, eng::Vec2 stockPosition) {
   savedIndices_.push_back(index_);
   index_ = newIndex;
   if (zone_ != nullptr && zone_->getArea() == AreaTable) {
-    runAction(eng::Sequence::create(eng::MoveTo::create(0.3f, stockPosition), eng::DelayTime::create(0.1f),
-                                    eng::MoveTo::create(0.2f, oripos_), nullptr));
+    runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, stockPosition),
+                                    eng::DelayTime::create(0.1f), eng::MoveTo::create(0.2f, oripos_), nullptr));
   }
 }
 
@@ -290,7 +290,7 @@ void Solitaire::backShuffle(eng::Vec2 stockPosition) {
   index_ = savedIndices_.back();
   savedIndices_.pop_back();
   if (zone_ != nullptr && zone_->getArea() == AreaTable) {
-    runAction(eng::Sequence::create(eng::MoveTo::create(0.3f, stockPosition), eng::DelayTime::create(0.1f),
-                                    eng::MoveTo::create(0.2f, oripos_), nullptr));
+    runAction(eng::Sequence::create(eng::MoveTo::create(timing::kCardFlight, stockPosition),
+                                    eng::DelayTime::create(0.1f), eng::MoveTo::create(0.2f, oripos_), nullptr));
   }
 }

@@ -31,16 +31,15 @@
 #include "gift.h"
 #include "levelup.h"
 #include "rate.h"
+#include "GameConstants.h"
 
 namespace {
 
 constexpr int kLowestStake = 500;
 constexpr int kHighestStake = 10000000;
 constexpr float kStakePanelY = 540;
-constexpr int kDailyZ = 100;
 constexpr int kShortOfCoinsTag = 0x5c01;
 constexpr float kShortOfCoinsSeconds = 1.0f;  // the message shows this long before the store opens
-constexpr int kStatsZ = 100;
 const eng::Color4B kAffordable{255, 247, 158, 255};
 const eng::Color4B kUnaffordable{127, 127, 127, 255};
 
@@ -120,7 +119,7 @@ bool Start::init(const wininfo& record) {
     });
   }
   if (record.mode == GameMode_Daily) {
-    if (Daily* daily = Daily::create()) addChild(daily, kDailyZ);
+    if (Daily* daily = Daily::create()) addChild(daily, zorder::kScreenPage);
   }
   return true;
 }
@@ -191,7 +190,7 @@ void Start::initUI() {
   if (auto* record = findAs<eng::ui::Widget>(root, "stats")) {
     record->addClickEventListener([this, sound](eng::Ref*) {
       sound->button_ok();
-      if (stats* dialog = stats::create()) addChild(dialog, kStatsZ);
+      if (stats* dialog = stats::create()) addChild(dialog, zorder::kScreenPage);
     });
   }
   if (gift* timedGift = gift::create(root->getChildByName("gift"))) addChild(timedGift);
@@ -200,7 +199,7 @@ void Start::initUI() {
     addChild(daily);
     daily->addClickEvent([this, sound] {
       sound->button_ok();
-      if (Daily* screen = Daily::create()) addChild(screen, kDailyZ);
+      if (Daily* screen = Daily::create()) addChild(screen, zorder::kScreenPage);
     });
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 
 #include "RewardTimer.h"
+#include "GameConstants.h"
 
 class IButton;
 
@@ -15,7 +16,7 @@ class Store : public eng::Layer {
     int coins;
   };
   static constexpr CoinOffer kOffers[] = {{"coin_1", 100, 5000}, {"coin_2", 900, 50000}, {"coin_3", 8000, 500000}};
-  static constexpr float kTickSeconds = 60.0f;
+  static constexpr float kTickSeconds = timing::kRewardTick;
 
   static Store* create();
   bool init() override;

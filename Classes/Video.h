@@ -5,12 +5,13 @@
 #include "engine/Sprite.h"
 
 #include "RewardTimer.h"
+#include "GameConstants.h"
 
 class Video : public eng::Sprite {
  public:
   static constexpr int kPeriodMinutes = 180;
   static constexpr int kMostVideos = 5;
-  static constexpr float kTickSeconds = 60.0f;
+  static constexpr float kTickSeconds = timing::kRewardTick;
 
   // panel: the home layout's "video" panel; null fails.
   static Video* create(eng::Node* panel);

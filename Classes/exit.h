@@ -3,11 +3,12 @@
 // far through the win dialog and "no" plays on; in a daily challenge "yes" returns home with the
 // calendar open and "no" starts the day's deal again.
 #include "engine/Layer.h"
+#include "GameConstants.h"
 
 // The C library's exit() hides this name where <cstdlib> is seen: write `exit::create()` or `class exit`.
 class exit : public eng::Layer {
  public:
-  static constexpr int kWinZ = 902;
+  static constexpr int kWinZ = zorder::kTableDialog;
 
   static exit* create();
   bool init() override;

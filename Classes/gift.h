@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 
 #include "RewardTimer.h"
+#include "GameConstants.h"
 
 namespace eng {
 class TouchListener;
@@ -14,7 +15,7 @@ class gift : public eng::Sprite {
  public:
   static constexpr int kPeriodMinutes = 240;
   static constexpr int kMostGifts = 2;
-  static constexpr float kTickSeconds = 60.0f;
+  static constexpr float kTickSeconds = timing::kRewardTick;
 
   // panel: the home layout's "gift" panel, whose nodes the widget drives; null fails.
   static gift* create(eng::Node* panel);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameConstants.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -15,9 +16,6 @@ class LoadingBar;
 
 class EconomyEvents;
 class Start;
-
-// The kind of the game being played.
-enum GameMode : int32_t { GameMode_Bet = 0, GameMode_Daily = 1, GameMode_None = 2 };
 
 // One row of the level table; row k belongs to level k.
 struct levelinfo {

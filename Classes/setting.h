@@ -3,6 +3,7 @@
 // unlocked in a bet game, automatic collection; the card fronts and backs chosen on two carousels;
 // and the contact and how-to pages. Every switch applies and persists the moment it is tapped.
 #include "engine/Layer.h"
+#include "GameConstants.h"
 
 class SelectStyle;
 
@@ -10,7 +11,7 @@ class setting : public eng::Layer {
  public:
   static constexpr int kFrontStyles = 6;
   static constexpr int kBackStyles = 8;
-  static constexpr int kPageZ = 100;  // the contact and how-to pages over the settings
+  static constexpr int kPageZ = zorder::kScreenPage;  // the contact and how-to pages over the settings
 
   static setting* create(bool withAutoCollect);
   virtual bool init(bool withAutoCollect);

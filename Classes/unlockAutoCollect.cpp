@@ -9,14 +9,13 @@
 #include "Command.h"
 #include "DataManager.h"
 #include "DialogHelpers.h"
+#include "GameConstants.h"
 
 namespace {
 const char* const kLayout = "UI/unlockAutoCollect.lyt";
 // The question pops in like every dialog panel, and its glow starts once it has settled.
 constexpr float kPopFrom = 0.5f;
 constexpr float kPopOvershoot = 1.1f;
-constexpr float kPopUpSeconds = 0.15f;
-constexpr float kPopSettleSeconds = 0.08f;
 }  // namespace
 
 unlockAutoCollect* unlockAutoCollect::create() {
@@ -50,8 +49,9 @@ bool unlockAutoCollect::init() {
   auto reveal = [frame, root] {
     frame->setVisible(true);
     frame->setScale(kPopFrom);
-    frame->runAction(eng::Sequence::create(eng::ScaleTo::create(kPopUpSeconds, kPopOvershoot),
-                                           eng::ScaleTo::create(kPopSettleSeconds, 1.0f), eng::CallFunc::create([root] {
+    frame->runAction(eng::Sequence::create(eng::ScaleTo::create(timing::kPopUp, kPopOvershoot),
+                                           eng::ScaleTo::create(timing::kPopSettle, 1.0f),
+                                           eng::CallFunc::create([root] {
                                              if (eng::Timeline* glow = eng::LayoutLoader::loadTimeline(kLayout)) {
                                                root->runAction(glow);
                                                glow->gotoFrameAndPlay(0, true);
