@@ -27,7 +27,8 @@ TEST(AndroidActivities, DeclareWhatTheGameCallsUnderItsClassPaths) {
   for (const char* declaration : {"public static void removeImgView()", "public static void enableKeyback()",
                                   "public static void disenableKeyback()", "public static void showUnity()",
                                   "public static native void VideoShow()", "public static native void VideoClose()",
-                                  "public static native void saveData()"})
+                                  "public static native void saveData()", "public static native boolean backKey()",
+                                  "public static void onBackKey()"})
     EXPECT_NE(app.find(declaration), std::string::npos) << declaration;
   EXPECT_EQ(std::string(SDKManager::kEngineActivityClass), "com/solitaire/engine/EngineActivity");
   EXPECT_NE(engine.find("package com.solitaire.engine;"), std::string::npos);

@@ -240,9 +240,20 @@ TEST_F(HostJni, EveryHostMethodReachesTheJavaHostWithItsArguments) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), call), 1) << call;
   EXPECT_TRUE(backKeyEnabled());
 
+  // A back key the game leaves unused: at home the host offers to leave, during a game it does nothing.
+  auto backKeyLeftToTheHost = [] {
+    eng::host::MethodInfo info;
+    ASSERT_TRUE(eng::host::getStaticMethodInfo(info, kAppClass, "onBackKey", "()V"));
+    eng::host::callStaticVoidMethod(info);
+  };
+  backKeyLeftToTheHost();
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"onBackKey", "offerToLeave"}));
+
   startBet();
   EXPECT_EQ(takeCalls(), std::vector<std::string>{"disenableKeyback"});
   EXPECT_FALSE(backKeyEnabled());
+  backKeyLeftToTheHost();
+  EXPECT_EQ(takeCalls(), std::vector<std::string>{"onBackKey"});
 
   struct Link {
     std::string utf8;

@@ -10,6 +10,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/jni/JniHost.h"
 #include "engine/sdl/SdlAudioPlayer.h"
@@ -18,6 +19,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include "AppDelegate.h"
+#include "SDKManager.h"
 
 // System.loadLibrary("main") runs this on the activity's thread, whose class loader sees the app's classes.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -70,6 +72,16 @@ extern "C" int SDL_main(int argc, char** argv) {
       eng::AudioPlayer::setInstance(eng::SdlAudioPlayer::create());
       {
         eng::sdl::SdlRunLoop loop(app, *window);
+        eng::sdl::LoopHooks hooks;
+        hooks.backKey = [] {
+          // The game closes its dialogs or asks to leave a game first; what it leaves goes to the host.
+          if (Java_com_solitaire_klondike_AppActivity_backKey(nullptr, nullptr) == JNI_TRUE) return true;
+          eng::host::MethodInfo info;
+          if (eng::host::getStaticMethodInfo(info, SDKManager::kHostActivityClass, "onBackKey", "()V"))
+            eng::host::callStaticVoidMethod(info);
+          return true;
+        };
+        loop.setHooks(std::move(hooks));
         if (loop.launch()) {
           status = loop.run(eng::sdl::RunOptions{});
         } else {

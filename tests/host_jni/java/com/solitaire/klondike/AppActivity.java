@@ -17,7 +17,17 @@ public final class AppActivity {
     private static volatile CountDownLatch holdClose = new CountDownLatch(0);
 
     private static final HostBridge bridge = new HostBridge(
-            () -> record("removeSplash"),
+            new HostBridge.Screen() {
+                @Override
+                public void removeSplash() {
+                    record("removeSplash");
+                }
+
+                @Override
+                public void offerToLeave() {
+                    record("offerToLeave");
+                }
+            },
             new HostBridge.Game() {
                 @Override
                 public void videoShow() {
@@ -72,11 +82,18 @@ public final class AppActivity {
         bridge.showUnity();
     }
 
+    public static void onBackKey() {
+        record("onBackKey");
+        bridge.onBackKey();
+    }
+
     public static native void VideoShow();
 
     public static native void VideoClose();
 
     public static native void saveData();
+
+    public static native boolean backKey();
 
     // What the test reads and sets.
 

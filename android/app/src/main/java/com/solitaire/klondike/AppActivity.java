@@ -25,7 +25,7 @@ public class AppActivity extends EngineActivity {
     protected void onCreate(Bundle savedInstanceState) {
         super.onCreate(savedInstanceState);
         current = this;
-        bridge = new HostBridge(this::removeSplash, new NativeGame(), new SimulatedRewardedVideo(this));
+        bridge = new HostBridge(new Screen(), new NativeGame(), new SimulatedRewardedVideo(this));
         showSplash();
     }
 
@@ -45,17 +45,12 @@ public class AppActivity extends EngineActivity {
         super.onDestroy();
     }
 
-    /** On the home screen the host offers to leave; during a game the key is the game's (SDL passes it on). */
+    /**
+     * SDL hands the back key to the game as a key (SDL_ANDROID_TRAP_BACK_BUTTON): the game uses it first, and
+     * what it leaves comes back through onBackKey. The activity itself does nothing with it.
+     */
     @Override
-    public void onBackPressed() {
-        HostBridge b = bridge;
-        if (b == null || !b.isBackKeyEnabled()) return;
-        new AlertDialog.Builder(this)
-                .setMessage(R.string.exit_question)
-                .setPositiveButton(R.string.exit_yes, (dialog, which) -> finish())
-                .setNegativeButton(R.string.exit_no, null)
-                .show();
-    }
+    public void onBackPressed() {}
 
     // Called by the game over JNI, on the game's thread.
 
@@ -79,6 +74,12 @@ public class AppActivity extends EngineActivity {
         if (b != null) b.showUnity();
     }
 
+    /** Called by the game's program with a back key the game left unused. */
+    public static void onBackKey() {
+        HostBridge b = bridge;
+        if (b != null) b.onBackKey();
+    }
+
     // The game's callbacks; they may be called on any thread.
 
     public static native void VideoShow();
@@ -86,6 +87,9 @@ public class AppActivity extends EngineActivity {
     public static native void VideoClose();
 
     public static native void saveData();
+
+    /** The game's own use of the back key; the game's program calls it on the engine's thread, never Java. */
+    public static native boolean backKey();
 
     private static final class NativeGame implements HostBridge.Game {
         @Override
@@ -101,6 +105,22 @@ public class AppActivity extends EngineActivity {
         @Override
         public void saveData() {
             AppActivity.saveData();
+        }
+    }
+
+    private final class Screen implements HostBridge.Screen {
+        @Override
+        public void removeSplash() {
+            AppActivity.this.removeSplash();
+        }
+
+        @Override
+        public void offerToLeave() {
+            runOnUiThread(() -> new AlertDialog.Builder(AppActivity.this)
+                    .setMessage(R.string.exit_question)
+                    .setPositiveButton(R.string.exit_yes, (dialog, which) -> finish())
+                    .setNegativeButton(R.string.exit_no, null)
+                    .show());
         }
     }
 

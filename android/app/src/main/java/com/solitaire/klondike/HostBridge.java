@@ -9,6 +9,8 @@ public final class HostBridge {
     /** The activity's screen work; it moves to the UI thread itself. */
     public interface Screen {
         void removeSplash();
+
+        void offerToLeave();
     }
 
     /** The game's native callbacks. Any thread may make them: the game hands the work to its own thread. */
@@ -48,6 +50,16 @@ public final class HostBridge {
 
     public boolean isBackKeyEnabled() {
         return backKeyEnabled;
+    }
+
+    /**
+     * A back key the game left unused (it closes its own dialogs first): on the home screen the host offers
+     * to leave the app, during a game it does nothing. True when the host offered to leave.
+     */
+    public boolean onBackKey() {
+        if (!backKeyEnabled) return false;
+        screen.offerToLeave();
+        return true;
     }
 
     /** Shows one rewarded video; a request while one is on screen is ignored. */
