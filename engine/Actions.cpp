@@ -86,21 +86,6 @@ void ScaleTo::update(float t) {
   if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
-ScaleBy* ScaleBy::create(float duration, float factor) {
-  auto* a = new ScaleBy();
-  a->factor_ = factor;
-  return finish(a, a->initWithDuration(duration));
-}
-ScaleBy* ScaleBy::clone() const { return create(duration_, factor_); }
-void ScaleBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getScaleX();
-  startY_ = target->getScaleY();
-}
-void ScaleBy::update(float t) {
-  if (target_) target_->setScale(lerp(startX_, startX_ * factor_, t), lerp(startY_, startY_ * factor_, t));
-}
-
 // ---- fades ----
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
@@ -131,50 +116,7 @@ FadeIn* FadeIn::create(float duration) {
 }
 FadeIn* FadeIn::clone() const { return create(duration_); }
 
-// ---- rotation, tint ----
-
-RotateBy* RotateBy::create(float duration, float degrees) {
-  auto* a = new RotateBy();
-  a->delta_ = degrees;
-  return finish(a, a->initWithDuration(duration));
-}
-RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
-void RotateBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getRotation();
-}
-void RotateBy::update(float t) {
-  if (target_) target_->setRotation(start_ + delta_ * std::min(t, 1.0f));
-}
-
-RotateTo* RotateTo::create(float duration, float degrees) {
-  auto* a = new RotateTo();
-  a->end_ = degrees;
-  return finish(a, a->initWithDuration(duration));
-}
-RotateTo* RotateTo::clone() const { return create(duration_, end_); }
-void RotateTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getRotation();
-}
-void RotateTo::update(float t) {
-  if (target_) target_->setRotation(lerp(start_, end_, t));
-}
-
-TintTo* TintTo::create(float duration, Color3B color) {
-  auto* a = new TintTo();
-  a->end_ = color;
-  return finish(a, a->initWithDuration(duration));
-}
-TintTo* TintTo::clone() const { return create(duration_, end_); }
-void TintTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getColor();
-}
-void TintTo::update(float t) {
-  if (target_)
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
-}
+// ---- delay ----
 
 DelayTime* DelayTime::create(float duration) {
   auto* a = new DelayTime();
@@ -204,16 +146,6 @@ Hide* Hide::create() { return finish(new Hide(), true); }
 Hide* Hide::clone() const { return create(); }
 void Hide::update(float) {
   if (target_) target_->setVisible(false);
-}
-
-Place* Place::create(Vec2 position) {
-  auto* a = new Place();
-  a->position_ = position;
-  return finish(a, true);
-}
-Place* Place::clone() const { return create(position_); }
-void Place::update(float) {
-  if (target_) target_->setPosition(position_);
 }
 
 RemoveSelf* RemoveSelf::create() { return finish(new RemoveSelf(), true); }
@@ -353,53 +285,6 @@ void Spawn::update(float t) {
   }
 }
 
-// ---- Repeat ----
-
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-  auto* a = new Repeat();
-  if (!action) {
-    log("Repeat: null action");
-    return finish(a, false);
-  }
-  action->retain();
-  a->inner_ = action;
-  a->times_ = std::max(1u, times);
-  return finish(a, a->initWithDuration(action->getDuration() * static_cast<float>(a->times_)));
-}
-Repeat::~Repeat() {
-  if (inner_) inner_->release();
-}
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
-
-void Repeat::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  completed_ = 0;
-  inner_->startWithTarget(target);
-}
-
-void Repeat::stop() {
-  if (completed_ < times_) inner_->stop();
-  ActionInterval::stop();
-}
-
-void Repeat::update(float t) {
-  Node* target = target_;
-  const float d = inner_->getDuration();
-  const float elapsed = t >= 1.0f ? duration_ : t * duration_;
-  while (completed_ < times_) {
-    const float loopEnd = d * static_cast<float>(completed_ + 1);
-    if (elapsed >= loopEnd - kTimeTolerance) {
-      inner_->update(1);
-      if (!target_) return;
-      inner_->stop();
-      if (++completed_ < times_) inner_->startWithTarget(target);
-      continue;
-    }
-    inner_->update(d > 0 ? (elapsed - loopEnd + d) / d : 1.0f);
-    return;
-  }
-}
-
 // ---- RepeatForever ----
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
@@ -480,13 +365,6 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
 }
 EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
 void EaseOut::update(float t) { inner_->update(t >= 1.0f ? 1.0f : std::pow(t, 1.0f / rate_)); }
-
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-  auto* a = new EaseIn();
-  return finish(a, a->initWithAction("EaseIn", action, rate));
-}
-EaseIn* EaseIn::clone() const { return create(inner_->clone(), rate_); }
-void EaseIn::update(float t) { inner_->update(t >= 1.0f ? 1.0f : std::pow(t, rate_)); }
 
 // ---- Animate ----
 

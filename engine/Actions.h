@@ -47,17 +47,6 @@ class ScaleTo : public ActionInterval {
   float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
-class ScaleBy : public ActionInterval {
- public:
-  static ScaleBy* create(float duration, float factor);
-  ScaleBy* clone() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  float factor_ = 1, startX_ = 1, startY_ = 1;
-};
-
 class FadeTo : public ActionInterval {
  public:
   static FadeTo* create(float duration, uint8_t opacity);
@@ -79,39 +68,6 @@ class FadeIn : public FadeTo {
  public:
   static FadeIn* create(float duration);
   FadeIn* clone() const override;
-};
-
-class RotateBy : public ActionInterval {
- public:
-  static RotateBy* create(float duration, float degrees);
-  RotateBy* clone() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  float start_ = 0, delta_ = 0;
-};
-
-class RotateTo : public ActionInterval {
- public:
-  static RotateTo* create(float duration, float degrees);
-  RotateTo* clone() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  float start_ = 0, end_ = 0;
-};
-
-class TintTo : public ActionInterval {
- public:
-  static TintTo* create(float duration, Color3B color);
-  TintTo* clone() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  Color3B start_, end_;
 };
 
 class DelayTime : public ActionInterval {
@@ -142,16 +98,6 @@ class Hide : public ActionInstant {
   static Hide* create();
   Hide* clone() const override;
   void update(float t) override;
-};
-
-class Place : public ActionInstant {
- public:
-  static Place* create(Vec2 position);
-  Place* clone() const override;
-  void update(float t) override;
-
- private:
-  Vec2 position_;
 };
 
 // Removes the target from its parent with cleanup.
@@ -197,22 +143,6 @@ class Spawn : public ActionInterval {
   std::vector<bool> finished_;
 };
 
-// Runs the inner action times times in a row.
-class Repeat : public ActionInterval {
- public:
-  static Repeat* create(FiniteTimeAction* action, unsigned times);
-  Repeat* clone() const override;
-  ~Repeat() override;
-  void startWithTarget(Node* target) override;
-  void stop() override;
-  void update(float t) override;
-
- private:
-  FiniteTimeAction* inner_ = nullptr;
-  unsigned times_ = 1;
-  unsigned completed_ = 0;
-};
-
 // Restarts the inner action each time it ends, carrying the surplus time over; never done.
 class RepeatForever : public Action {
  public:
@@ -248,14 +178,6 @@ class EaseOut : public EaseRate {
  public:
   static EaseOut* create(ActionInterval* action, float rate);
   EaseOut* clone() const override;
-  void update(float t) override;
-};
-
-// Slow at first, fast at the end: progress t^rate.
-class EaseIn : public EaseRate {
- public:
-  static EaseIn* create(ActionInterval* action, float rate);
-  EaseIn* clone() const override;
   void update(float t) override;
 };
 

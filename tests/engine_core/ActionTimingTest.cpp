@@ -159,16 +159,6 @@ TEST_F(CoreActions, ActionsWaitWhileTheNodeIsNotInTheRunningScene) {
   EXPECT_EQ(n->getPosition(), Vec2(60, 0));
 }
 
-TEST_F(CoreActions, RepeatRunsTheInnerActionTheGivenTimes) {
-  Node* n = addNode();
-  int calls = 0;
-  n->runAction(Repeat::create(
-      Sequence::create(MoveBy::create(0.05f, Vec2(1, 0)), CallFunc::create([&] { ++calls; }), nullptr), 4));
-  run(30);
-  EXPECT_EQ(calls, 4);
-  EXPECT_EQ(n->getPosition(), Vec2(4, 0));
-}
-
 TEST_F(CoreActions, FadeAndScaleEndExactlyAndCloneRunsAgain) {
   Node* n = addNode();
   FiniteTimeAction* fade = FadeOut::create(0.15f);
