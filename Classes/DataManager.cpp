@@ -1,10 +1,12 @@
 #include "DataManager.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 
 namespace {
 const char* const kFirstGame = "FIRSTGAME";
@@ -168,6 +170,7 @@ long long DataManager::atoi_(const char* s) {
 namespace {
 const char* const kSavedGame = "SAVEDGAME";
 const char* const kPendingResult = "PENDINGRESULT";
+const char* const kLevelReward = "LEVELREWARD";
 }  // namespace
 
 std::string DataManager::getSavedGame() { return store()->getStringForKey(kSavedGame, ""); }
@@ -179,4 +182,28 @@ std::string DataManager::getPendingResult() { return store()->getStringForKey(kP
 void DataManager::setPendingResult(const std::string& row) { store()->setStringForKey(kPendingResult, row); }
 void DataManager::removePendingResult() {
   if (store()->hasKey(kPendingResult)) store()->deleteValueForKey(kPendingResult);
+}
+
+void DataManager::getLevelReward(int& coins, int& diamonds) {
+  coins = diamonds = 0;
+  const std::string text = store()->getStringForKey(kLevelReward, "");
+  if (text.empty()) return;
+  long long c = 0, d = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%lld,%lld%c", &c, &d, &rest) != 2 || c < 0 || d < 0 || c > INT_MAX || d > INT_MAX) {
+    eng::log("DataManager: the level rewards \"%s\" are unreadable; none are owed", text.c_str());
+    return;
+  }
+  coins = static_cast<int>(c);
+  diamonds = static_cast<int>(d);
+}
+
+void DataManager::setLevelReward(int coins, int diamonds) {
+  if (coins <= 0 && diamonds <= 0) {
+    if (store()->hasKey(kLevelReward)) store()->deleteValueForKey(kLevelReward);
+    return;
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d,%d", coins > 0 ? coins : 0, diamonds > 0 ? diamonds : 0);
+  store()->setStringForKey(kLevelReward, buf);
 }

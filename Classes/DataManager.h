@@ -93,6 +93,11 @@ class DataManager {
   void setPendingResult(const std::string& row);
   void removePendingResult();
 
+  // The rewards of levels gained and not yet collected from the level-up dialog ("LEVELREWARD", "coins,diamonds",
+  // default none): stored with the level when an experience award starts, removed when they are paid.
+  void getLevelReward(int& coins, int& diamonds);
+  void setLevelReward(int coins, int diamonds);
+
   // The digit reader: every character is one digit, anything but '1'..'9' counting as 0.
   static long long atoi_(const char* s);
   static int getint(char c);

@@ -7,8 +7,9 @@ class EconomyEvents {
   virtual ~EconomyEvents() = default;
   // The coin balance changed (the home screen greys a stake it no longer covers).
   virtual void onCoinsChanged() = 0;
-  // An experience award ended having gained levels worth these rewards. True when the level-up dialog
-  // took them; otherwise they stay pending for the next award's end.
+  // Level rewards are owed (an experience award ended having gained levels, or a home screen opens with
+  // rewards an earlier one had no time to offer). They stay owed until the level-up dialog pays them; true
+  // when the dialog is shown (or is open already).
   virtual bool onLevelUp(int coins, int diamonds) = 0;
   // The rate-the-game prompt is due. True when it was shown (it then never comes again in this run).
   virtual bool onRatePromptDue() = 0;

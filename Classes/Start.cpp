@@ -80,8 +80,12 @@ bool showOverRunningScene(eng::Layer* dialog) {
 }  // namespace
 
 bool Start::onLevelUp(int coins, int diamonds) {
-  if (eng::Director::getInstance()->getRunningScene() == nullptr) return false;
-  return showOverRunningScene(levelup::create(coins, diamonds));
+  // On this screen, which may not be running yet (a home screen being built offers rewards still owed).
+  if (getChildByName("levelup") != nullptr) return true;
+  levelup* dialog = levelup::create(coins, diamonds);
+  if (dialog == nullptr) return false;
+  addChild(dialog, zorder::kLevelUp);
+  return true;
 }
 
 bool Start::onRatePromptDue() {
@@ -118,6 +122,8 @@ bool Start::init(const wininfo& record) {
       SavedGame::resultPaid();
     });
   }
+  // Level rewards still owed (a home screen left during its award, a killed app) are offered again.
+  if (!numManager::getInstance()->isExpAwardRunning()) numManager::getInstance()->offerLevelReward();
   if (record.mode == GameMode_Daily) {
     if (Daily* daily = Daily::create()) addChild(daily, zorder::kScreenPage);
   }

@@ -39,8 +39,7 @@ bool levelup::init(int coins, int diamonds) {
     collect->addClickEventListener([this](eng::Ref*) {
       if (collected_) return;
       collected_ = true;
-      numManager::getInstance()->addCoin(coins_);
-      numManager::getInstance()->addDiamon(diamonds_, false);
+      numManager::getInstance()->payLevelReward(coins_, diamonds_);
       dialogs::dismiss(this);
     });
   } else {

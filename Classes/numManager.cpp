@@ -72,6 +72,9 @@ numManager::numManager() {
   diamon_num = data->getDiamonnum();
   LevelNum = data->getLevelnum();
   exp = data->getExp();
+  data->getLevelReward(pendingLevelCoins, pendingLevelDiamonds);
+  shownExp = exp;
+  shownLevel = LevelNum;
 }
 
 // ---------------------------------------------------------------------------------------------- balance file
@@ -231,61 +234,112 @@ bool numManager::loseDiamon(long long n) {
 float numManager::getExpNeeded() const { return static_cast<float>(getLevelRow(LevelNum + 1).exp); }
 
 void numManager::addexp(float x) {
+  if (!awardRunning && x > 0) startExpAward(x);
   if (x <= 0) {
     finishExpAward();
     return;
   }
   if (expBar == nullptr) {
-    eng::log("numManager: experience award of %.1f without an experience bar, skipped", static_cast<double>(x));
+    finishExpAward();  // stored already; there is no bar to show it on
     return;
   }
   expBar->runAction(eng::Sequence::create(
       eng::DelayTime::create(0.015f), eng::CallFunc::create([x] { numManager::getInstance()->expTick(x); }), nullptr));
 }
 
+void numManager::startExpAward(float x) {
+  // The same steps the bar will show: 2.5 % of the level's requirement each, a level gained when the
+  // requirement is reached (the excess dropped), the last step overshooting by less than one step.
+  float gathered = exp;
+  int level = LevelNum;
+  int coins = 0, diamonds = 0;
+  for (float left = x; left > 0;) {
+    const float need = static_cast<float>(getLevelRow(level + 1).exp);
+    if (need <= 0) break;  // the top level, or no table
+    const double stepSize = static_cast<double>(need) * 0.025;
+    gathered = static_cast<float>(static_cast<double>(gathered) + stepSize);
+    if (gathered >= need) {
+      gathered = 0;
+      if (level < static_cast<int>(levelTable.size())) {
+        const levelinfo& row = levelTable[static_cast<size_t>(level)];  // the row of level `level` + 1
+        coins = saturatingAdd32(coins, row.coin);
+        diamonds = saturatingAdd32(diamonds, row.diamond);
+        ++level;
+      }
+    }
+    left = static_cast<float>(static_cast<double>(left) - stepSize);
+  }
+  shownExp = exp;
+  shownLevel = LevelNum;
+  exp = gathered;
+  LevelNum = level;
+  pendingLevelCoins = saturatingAdd32(pendingLevelCoins, coins);
+  pendingLevelDiamonds = saturatingAdd32(pendingLevelDiamonds, diamonds);
+  awardRunning = true;
+  DataManager* data = DataManager::getInstance();
+  data->transaction([&] {
+    data->setExp(exp);
+    data->setLevelnum(LevelNum);
+    data->setLevelReward(pendingLevelCoins, pendingLevelDiamonds);
+  });
+}
+
 void numManager::expTick(float x) {
-  const float need = getExpNeeded();
+  const float need = static_cast<float>(getLevelRow(shownLevel + 1).exp);
   if (need <= 0) {
     // The top level (or a missing table): there is nothing more to gather, the bar stays full.
-    if (LevelNum < kLevelRows) eng::log("numManager: no experience requirement for level %d", LevelNum + 1);
-    if (expBar != nullptr) expBar->setPercent(LevelNum >= kLevelRows ? 100.0f : 0.0f);
+    if (shownLevel < kLevelRows) eng::log("numManager: no experience requirement for level %d", shownLevel + 1);
+    if (expBar != nullptr) expBar->setPercent(shownLevel >= kLevelRows ? 100.0f : 0.0f);
     finishExpAward();
     return;
   }
   const double stepSize = static_cast<double>(need) * 0.025;
-  exp = static_cast<float>(static_cast<double>(exp) + stepSize);
-  if (exp >= need) {
-    exp = 0;  // any excess is dropped
+  shownExp = static_cast<float>(static_cast<double>(shownExp) + stepSize);
+  if (shownExp >= need) {
+    shownExp = 0;  // any excess is dropped
     addlevel();
   }
-  if (expBar != nullptr) expBar->setPercent(exp / need * 100.0f);
+  if (expBar != nullptr) expBar->setPercent(shownExp / need * 100.0f);
   addexp(static_cast<float>(static_cast<double>(x) - stepSize));
 }
 
 void numManager::finishExpAward() {
-  DataManager::getInstance()->setExp(exp);
+  awardRunning = false;
+  shownExp = exp;
+  shownLevel = LevelNum;
   InfoHelper::getInstance()->setUserLevel(LevelNum);
-  if ((pendingLevelCoins > 0 || pendingLevelDiamonds > 0) && events != nullptr &&
-      events->onLevelUp(pendingLevelCoins, pendingLevelDiamonds)) {
-    pendingLevelCoins = 0;
-    pendingLevelDiamonds = 0;
-  }
+  offerLevelReward();
   rateorads();
+}
+
+void numManager::offerLevelReward() {
+  if (pendingLevelCoins <= 0 && pendingLevelDiamonds <= 0) return;
+  // They stay owed, in memory and in the store, until the level-up dialog pays them.
+  if (events != nullptr) events->onLevelUp(pendingLevelCoins, pendingLevelDiamonds);
+}
+
+void numManager::payLevelReward(int coins, int diamonds) {
+  coins = coins > 0 ? coins : 0;
+  diamonds = diamonds > 0 ? diamonds : 0;
+  DataManager* data = DataManager::getInstance();
+  data->transaction([&] {
+    addCoin(coins);
+    addDiamon(diamonds, false);
+    pendingLevelCoins = pendingLevelCoins > coins ? pendingLevelCoins - coins : 0;
+    pendingLevelDiamonds = pendingLevelDiamonds > diamonds ? pendingLevelDiamonds - diamonds : 0;
+    data->setLevelReward(pendingLevelCoins, pendingLevelDiamonds);
+  });
 }
 
 void numManager::addlevel() {
   AudioEngine::getInstance()->level_up();
+  if (shownLevel >= static_cast<int>(levelTable.size())) return;  // no level beyond the table
+  ++shownLevel;
   if (levelLabel == nullptr) return;
-  if (LevelNum >= static_cast<int>(levelTable.size())) return;       // no level beyond the table
-  const levelinfo& row = levelTable[static_cast<size_t>(LevelNum)];  // the row of level LevelNum + 1
-  pendingLevelCoins = saturatingAdd32(pendingLevelCoins, row.coin);
-  pendingLevelDiamonds = saturatingAdd32(pendingLevelDiamonds, row.diamond);
-  ++LevelNum;
-  setNodeText(levelLabel, format_level_num(LevelNum));
+  setNodeText(levelLabel, format_level_num(shownLevel));
   levelLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.2f, 0.9f),
                                               eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.3f, 1.0f),
                                               nullptr));
-  DataManager::getInstance()->setLevelnum(LevelNum);
 }
 
 // ---------------------------------------------------------------------------------------------- home screen
@@ -320,6 +374,14 @@ void numManager::updaforBetUi() {
 }
 
 void numManager::startEnd() {
+  if (awardRunning) {
+    // The home screen goes with the award still showing: it is stored already; its level-up dialog is offered
+    // by the next home screen.
+    awardRunning = false;
+    shownExp = exp;
+    shownLevel = LevelNum;
+    InfoHelper::getInstance()->setUserLevel(LevelNum);
+  }
   start = nullptr;
   events = nullptr;
   coinLabel = nullptr;

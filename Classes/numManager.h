@@ -90,13 +90,22 @@ class numManager {
   void addDiamon(long long n, bool spark);
   bool loseDiamon(long long n);
 
-  // Experience and levels.
+  // Experience and levels. An award is stored whole when it starts (the experience, the levels and their rewards,
+  // in one transaction); the home screen's bar and level label then only show it, tick by tick, and a home screen
+  // left early loses nothing. The level rewards are owed until the level-up dialog pays them.
   void addexp(float x);
+  // Shows one level gained on the level label (the level itself was stored when the award started).
   void addlevel();
   float getExp() const { return exp; }
   float getExpNeeded() const;  // requirement of the next level; 0 at the top level or without a table
   int getPendingLevelCoins() const { return pendingLevelCoins; }
   int getPendingLevelDiamonds() const { return pendingLevelDiamonds; }
+  bool isExpAwardRunning() const { return awardRunning; }
+  // Announces the level rewards still owed (EconomyEvents::onLevelUp), for the level-up dialog to pay them.
+  void offerLevelReward();
+  // The level-up dialog's collect: the coins and diamonds go into the balances and off the rewards owed, in one
+  // transaction.
+  void payLevelReward(int coins, int diamonds);
 
   // The listener of the economy's events, the home screen while it exists (not owned).
   void setEvents(EconomyEvents* listener) { events = listener; }
@@ -168,6 +177,7 @@ class numManager {
   enum class CountFormat { Thousands, Coin, Diamond };
   void count(eng::Node* label, long long from, long long to, int ticks, long long step, float interval, bool down,
              CountFormat format);
+  void startExpAward(float x);
   void expTick(float x);
   void finishExpAward();
   void addSpark(eng::Node* counter);
@@ -202,4 +212,8 @@ class numManager {
   bool rateShown = false;
   int pendingLevelCoins = 0;
   int pendingLevelDiamonds = 0;
+  // The award being shown: the bar and the level label follow these towards the stored values.
+  bool awardRunning = false;
+  float shownExp = 0;
+  int shownLevel = 1;
 };

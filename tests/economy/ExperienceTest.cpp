@@ -70,29 +70,36 @@ TEST_F(ExperienceTest, AnAwardOverTwoLevelsFillsTheBarInStepsAndHandsOverBothRew
   EXPECT_EQ(bar->getPercent(), 0.0f);
 
   num->addexp(140);
+  // The whole award is stored as it starts: two levels, nothing left over, both rows' rewards owed.
+  EXPECT_EQ(num->getLevelNum(), 3);
+  EXPECT_EQ(DataManager::getInstance()->getLevelnum(), 3);
+  EXPECT_EQ(DataManager::getInstance()->getExp(), 0.0f);
+  int owedCoins = 0, owedDiamonds = 0;
+  DataManager::getInstance()->getLevelReward(owedCoins, owedDiamonds);
+  EXPECT_EQ(owedCoins, 20 + 30);  // the rows of levels 2 and 3
+  EXPECT_EQ(owedDiamonds, 2 + 3);
+  // The bar and the label show it step by step.
   ticks(20);
   EXPECT_FLOAT_EQ(bar->getPercent(), 50.0f);
-  EXPECT_EQ(num->getLevelNum(), 1);
+  EXPECT_EQ(level->getString(), "Lv.1");
   ticks(19);
-  EXPECT_EQ(num->getLevelNum(), 1);
+  EXPECT_EQ(level->getString(), "Lv.1");
   ticks(1);  // the fortieth tick reaches 100
-  EXPECT_EQ(num->getLevelNum(), 2);
   EXPECT_EQ(level->getString(), "Lv.2");
-  EXPECT_EQ(DataManager::getInstance()->getLevelnum(), 2);
   EXPECT_EQ(bar->getPercent(), 0.0f);
   ticks(10);
   EXPECT_FLOAT_EQ(bar->getPercent(), 25.0f);  // now in steps of 1 out of 40
   EXPECT_TRUE(childrenOf<levelup>(scene).empty());
   ticks(30);  // the last step reaches 40 and uses up the award: it ends in the same tick
-  EXPECT_EQ(num->getLevelNum(), 3);
+  EXPECT_EQ(level->getString(), "Lv.3");
+  EXPECT_FALSE(num->isExpAwardRunning());
 
   EXPECT_EQ(num->getExp(), 0.0f);
-  EXPECT_EQ(DataManager::getInstance()->getExp(), 0.0f);
   const std::vector<levelup*> dialogs = childrenOf<levelup>(scene);
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0]->getCoins(), 20 + 30);  // the rows of levels 2 and 3
+  EXPECT_EQ(dialogs[0]->getCoins(), 20 + 30);
   EXPECT_EQ(dialogs[0]->getDiamonds(), 2 + 3);
-  EXPECT_EQ(num->getPendingLevelCoins(), 0);
+  EXPECT_EQ(num->getPendingLevelCoins(), 50) << "owed until the dialog pays them";
   const std::vector<AnalyticsRecord> levels = AnalyticsRecorder::getInstance().ofKind("userLevel");
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].number, 3);
