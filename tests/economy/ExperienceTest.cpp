@@ -186,7 +186,7 @@ TEST_F(ExperienceTest, WithNoScreenListeningLevelRewardsWaitAndTheRatePromptStay
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0]->getCoins(), 20);
   EXPECT_EQ(dialogs[0]->getDiamonds(), 2);
-  EXPECT_EQ(num->getPendingLevelCoins(), 0);
+  EXPECT_EQ(num->getPendingLevelCoins(), 20) << "owed until the dialog pays them";
   num->addCoin(5);
   num->loseCoin(5);
   EXPECT_EQ(home.coinChanges, 2) << "the home screen hears of every coin change";
