@@ -246,10 +246,16 @@ void GameScene::initUI() {
       button->hide();
       button->addClickEvent([this] {
         numManager* economy = numManager::getInstance();
-        if (economy->loseDiamon(economy->getAddflipPrice())) {
-          AudioEngine::getInstance()->button_prop();
-          Command::getInstance()->more_flip();
+        bool paid = false;
+        // The diamonds and the redeal they buy are kept together.
+        DataManager::getInstance()->transaction([economy, &paid] {
+          paid = economy->loseDiamon(economy->getAddflipPrice());
+          if (!paid) return;
           InfoHelper::getInstance()->flipBuy();
+          Command::getInstance()->more_flip();
+        });
+        if (paid) {
+          AudioEngine::getInstance()->button_prop();
         } else if (Store* store = Store::create()) {
           addChild(store, zorder::kTableStore);
         }

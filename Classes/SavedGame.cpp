@@ -581,9 +581,10 @@ bool SavedGame::load(SavedGame& out) {
 void SavedGame::keepResult(const Result& result) {
   session() = Session();
   DataManager* data = DataManager::getInstance();
-  // The result first: a kill between the two writes leaves both, and a launch prefers the result.
-  data->setPendingResult(result.encode());
-  data->removeSavedGame();
+  data->transaction([data, &result] {
+    data->setPendingResult(result.encode());
+    data->removeSavedGame();
+  });
 }
 
 bool SavedGame::loadResult(Result& out) {

@@ -283,6 +283,11 @@ void Start::play() {
     runAction(then);
     return;
   }
+  // The stake and the table it pays for are kept together: a killed app never loses the one without the other.
+  DataManager::getInstance()->transaction([this, economy] { payAndDeal(economy); });
+}
+
+void Start::payAndDeal(numManager* economy) {
   if (!economy->loseCoin(betnum_)) return;
   DataManager::getInstance()->setSelectBetnum(betnum_);
 

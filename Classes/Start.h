@@ -54,6 +54,7 @@ class Start : public eng::Layer, public EconomyEvents {
   Start();
 
  private:
+  void payAndDeal(numManager* economy);
   void selectFlipMode(FlipMode mode);
   void stepStake(bool up);
   void refreshStake();

@@ -11,6 +11,7 @@
 #include "Back.h"
 #include "Command.h"
 #include "DialogHelpers.h"
+#include "DataManager.h"
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Store.h"
@@ -114,6 +115,11 @@ void prop_purchase::buy() {
     Prop::refuse(useButton_);
     return;
   }
+  // The diamonds and the table the prop leaves (saved by the prop itself) are kept together.
+  DataManager::getInstance()->transaction([this] { payAndUse(); });
+}
+
+void prop_purchase::payAndUse() {
   if (!numManager::getInstance()->loseDiamon(price_)) {
     // The store opens over the dialog, which stays for a second try once diamonds are bought.
     if (getChildByName("Store") == nullptr) {
@@ -137,8 +143,8 @@ void prop_purchase::buy() {
       Back::getInstance()->back();
       break;
     case prop_moreflip:
+      InfoHelper::getInstance()->flipBuy();  // counted before the redeal saves the table
       Command::getInstance()->more_flip();
-      InfoHelper::getInstance()->flipBuy();
       break;
   }
   close();

@@ -20,6 +20,7 @@ class prop_purchase : public eng::Layer {
 
  private:
   void buy();
+  void payAndUse();
   void close();
 
   prop_purchase_type type_ = prop_shuffle;
