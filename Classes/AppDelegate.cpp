@@ -16,7 +16,6 @@
 #include "AttributionHelper.h"
 #include "AudioEngine.h"
 #include "Command.h"
-#include "DataManager.h"
 #include "GameScene.h"
 #include "InfoHelper.h"
 #include "SDKManager.h"
@@ -67,7 +66,7 @@ eng::Scene* AppDelegate::firstScene() {
   // A result decided but not collected when the app ended is offered again over the home screen.
   SavedGame::Result result;
   if (SavedGame::loadResult(result)) {
-    DataManager::getInstance()->removeSavedGame();  // its table is over
+    SavedGame::discard();  // its table is over
     eng::Scene* home = Start::createScene(wininfo{});
     if (home != nullptr) {
       if (win* dialog = win::createPending(result)) home->addChild(dialog, kPendingResultZ);

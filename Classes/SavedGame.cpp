@@ -156,6 +156,15 @@ Session& session() {
   return s;
 }
 
+SavedGame::Observer& observer() {
+  static SavedGame::Observer o;
+  return o;
+}
+
+void notify(const std::string& row, const std::string& result) {
+  if (observer()) observer()(row, result);
+}
+
 double gameClock() { return eng::Director::getInstance()->getTotalTime(); }
 
 // The row with the time left out: two rows that differ only in the time played hold the same table.
@@ -558,14 +567,21 @@ void SavedGame::save() {
   }
   std::string board = withoutTime(game);
   if (board == s.lastWritten) return;
-  DataManager::getInstance()->setSavedGame(game.encode());
+  DataManager* data = DataManager::getInstance();
+  const std::string row = game.encode();
+  notify(row, data->getPendingResult());
+  data->setSavedGame(row);
   s.lastWritten = std::move(board);
 }
 
 void SavedGame::discard() {
   session() = Session();
-  DataManager::getInstance()->removeSavedGame();
+  DataManager* data = DataManager::getInstance();
+  notify("", data->getPendingResult());
+  data->removeSavedGame();
 }
+
+void SavedGame::setObserver(Observer o) { observer() = std::move(o); }
 
 bool SavedGame::load(SavedGame& out) {
   DataManager* data = DataManager::getInstance();
@@ -574,7 +590,7 @@ bool SavedGame::load(SavedGame& out) {
   std::string why;
   if (decode(text, out, why)) return true;
   eng::log("SavedGame: the saved game is discarded, %s", why.c_str());
-  data->removeSavedGame();
+  discard();
   return false;
 }
 
@@ -582,6 +598,7 @@ void SavedGame::keepResult(const Result& result) {
   session() = Session();
   DataManager* data = DataManager::getInstance();
   data->transaction([data, &result] {
+    notify("", result.encode());
     data->setPendingResult(result.encode());
     data->removeSavedGame();
   });
@@ -593,8 +610,14 @@ bool SavedGame::loadResult(Result& out) {
   if (text.empty()) return false;
   if (Result::decode(text, out)) return true;
   eng::log("SavedGame: the uncollected result \"%s\" is unreadable and discarded", text.c_str());
+  notify(data->getSavedGame(), "");
   data->removePendingResult();
   return false;
 }
 
-void SavedGame::resultPaid() { DataManager::getInstance()->removePendingResult(); }
+void SavedGame::resultPaid() {
+  DataManager* data = DataManager::getInstance();
+  if (data->getPendingResult().empty()) return;
+  notify(data->getSavedGame(), "");
+  data->removePendingResult();
+}

@@ -8,6 +8,7 @@
 // it survives a kill too, so the relaunch offers it again and it is paid exactly once.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,4 +106,9 @@ class SavedGame {
   static bool loadResult(Result& out);
   // The result has been paid (call inside the payout's transaction).
   static void resultPaid();
+
+  // Told of every change of the two rows just before it is written, with both rows as the store holds them once
+  // it is committed ("" for none). The desktop program's scripted play keeps a journal with it.
+  using Observer = std::function<void(const std::string& row, const std::string& result)>;
+  static void setObserver(Observer observer);
 };

@@ -62,14 +62,17 @@ void fitPhoneWindow(int usableWidth, int usableHeight, int& width, int& height) 
 
 const char* desktopUsage() {
   return "usage: solitaire [--size WxH] [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N]\n"
-         "                 [--report-start]\n"
+         "                 [--report-start] [--play-script SEED [--script-journal FILE] [--script-report FILE]]\n"
          "  --size WxH          window size in pixels (default: a phone held upright, fitted to the display;\n"
          "                      960x640 is a landscape window)\n"
          "  --data-dir DIR      where the player's progress is kept\n"
          "  --screenshot FILE   write a PNG of the window once SECONDS of game time have passed, then quit\n"
          "  --after SECONDS     game time before the screenshot (default 0)\n"
          "  --frames N          run N frames without a display, then quit\n"
-         "  --report-start      print when the first frame appeared and the memory used, then quit\n";
+         "  --report-start      print when the first frame appeared and the memory used, then quit\n"
+         "  --play-script SEED  play bet games by scripted taps from SEED, for the kill test (platform/desktop/\n"
+         "                      ScriptedPlay.h); --script-journal FILE appends every saved-game change before it\n"
+         "                      is stored, --script-report FILE gets what the launch brought back\n";
 }
 
 bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& options, std::string& error) {
@@ -83,8 +86,9 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
       options.reportStart = true;
       continue;
     }
-    const bool takesValue =
-        arg == "--size" || arg == "--data-dir" || arg == "--screenshot" || arg == "--after" || arg == "--frames";
+    const bool takesValue = arg == "--size" || arg == "--data-dir" || arg == "--screenshot" || arg == "--after" ||
+                            arg == "--frames" || arg == "--play-script" || arg == "--script-journal" ||
+                            arg == "--script-report";
     if (!takesValue) {
       error = "unknown option \"" + arg + "\"";
       return false;
@@ -121,6 +125,17 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
         error = "--frames wants a count, not \"" + value + "\"";
         return false;
       }
+    } else if (arg == "--play-script") {
+      if (!parseLong(value, 0, 2147483647, options.playScript)) {
+        error = "--play-script wants a seed, not \"" + value + "\"";
+        return false;
+      }
+    } else if (arg == "--script-journal" || arg == "--script-report") {
+      if (value.empty()) {
+        error = arg + " needs a file name";
+        return false;
+      }
+      (arg == "--script-journal" ? options.scriptJournal : options.scriptReport) = value;
     }
   }
   return true;

@@ -11,6 +11,9 @@ struct DesktopOptions {
   std::string screenshotFile;  // write a picture of the window and quit
   double screenshotAfter = 0;  // ... once this much game time has passed
   long frames = -1;            // headless demo run of this many frames
+  long playScript = -1;        // scripted play from this seed (the kill test)
+  std::string scriptJournal;   // ... the journal of saved-game changes it appends to
+  std::string scriptReport;    // ... the report of what the launch brought back
   bool reportStart = false;    // print how long the first frame took to appear, then quit
   bool help = false;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/bridges/DesktopHost.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/GameEntry.h"
+#include "platform/desktop/ScriptedPlay.h"
 
 namespace {
 
@@ -109,10 +111,16 @@ int runGame(const desktop::DesktopOptions& options) {
     desktop::DesktopHost host(std::move(program));
     host.install();
 
+    std::unique_ptr<desktop::ScriptedPlay> script;
+    if (options.playScript >= 0) {
+      script =
+          std::make_unique<desktop::ScriptedPlay>(options.playScript, options.scriptJournal, options.scriptReport);
+    }
     eng::sdl::LoopHooks hooks;
-    hooks.update = [&host, audio](float dt) {
+    hooks.update = [&host, audio, &script](float dt) {
       audio->poll();
       host.update(dt);
+      if (script) script->update();
     };
     hooks.draw = [&host](eng::Renderer& renderer, eng::Size visible) { host.draw(renderer, visible); };
     hooks.pointerPressed = [&host](eng::Vec2 p) { return host.pointerPressed(p); };
