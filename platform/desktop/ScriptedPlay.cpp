@@ -98,7 +98,7 @@ void ScriptedPlay::update() {
     return;
   }
   if (--wait_ > 0) return;
-  wait_ = std::uniform_int_distribution<int>(4, 24)(random_);
+  wait_ = std::uniform_int_distribution<int>(2, 10)(random_);
   act();
 }
 
@@ -162,6 +162,9 @@ void ScriptedPlay::act() {
   eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
   if (scene == nullptr) return;
   if (win* dialog = findLayer<win>(scene)) {
+    // A player reads the result a while before collecting it: kills land with the dialog open too.
+    if (lingered_++ < 25) return;
+    lingered_ = 0;
     tap(dialog->findChild("collect"));
     return;
   }
@@ -187,13 +190,19 @@ void ScriptedPlay::act() {
       Zone* pile;
       size_t place;
     };
-    std::vector<Target> targets;
+    std::vector<Target> targets, movable;
     for (Zone* pile : piles()) {
       auto* cards = pile->getVector();
       for (size_t i = 0; i < cards->size(); ++i) {
-        if (pile->getArea() != AreaWaste && cards->at(i)->isTouEnabled()) targets.push_back({pile, i});
+        if (pile->getArea() == AreaWaste || !cards->at(i)->isTouEnabled()) continue;
+        targets.push_back({pile, i});
+        const int index = cards->at(i)->getIndex();
+        const bool home = i + 1 == cards->size() && !command->canGoFoundation(index).empty();
+        if (home || !command->canGoTable(index).empty()) movable.push_back({pile, i});
       }
     }
+    // Mostly a card that goes somewhere, now and then one that only shakes.
+    if (!movable.empty() && roll % 5 != 0) targets = movable;
     if (targets.empty()) return;
     const Target t = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random_)];
     Solitaire* card = t.pile->getVector()->at(t.place);
@@ -215,7 +224,7 @@ void ScriptedPlay::act() {
     if (undo != nullptr && undo->getFreeNum() > 0 && Back::getInstance()->getBackVecSize() > 0) tapNamed("revoke");
   } else if (roll < 95) {
     tapNamed("freecard");
-  } else if (roll < 97) {
+  } else if (roll < 98) {
     tapNamed("exit");
   }
 }

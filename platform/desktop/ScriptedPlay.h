@@ -39,7 +39,8 @@ class ScriptedPlay {
   std::string reportFile_;
   int journalFd_ = -1;
   bool reported_ = false;
-  int wait_ = 0;  // frames until the next action
+  int wait_ = 0;      // frames until the next action
+  int lingered_ = 0;  // actions skipped while a result is shown
 };
 
 }  // namespace desktop

@@ -113,8 +113,7 @@ int runGame(const desktop::DesktopOptions& options) {
 
     std::unique_ptr<desktop::ScriptedPlay> script;
     if (options.playScript >= 0) {
-      script =
-          std::make_unique<desktop::ScriptedPlay>(options.playScript, options.scriptJournal, options.scriptReport);
+      script = std::make_unique<desktop::ScriptedPlay>(options.playScript, options.scriptJournal, options.scriptReport);
     }
     eng::sdl::LoopHooks hooks;
     hooks.update = [&host, audio, &script](float dt) {

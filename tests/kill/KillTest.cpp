@@ -192,15 +192,16 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
   int tables = 0, results = 0, homes = 0;
   for (int round = 0; round < kKills; ++round) {
     std::remove(report.c_str());
-    const pid_t pid = start({kProgram, "--data-dir", dir, "--frames", "100000000", "--play-script",
-                             std::to_string(random() % 1000000), "--script-journal", journal, "--script-report",
-                             report});
+    // A small window: the software renderer draws each frame quickly, so the game runs many actions a second.
+    const pid_t pid =
+        start({kProgram, "--size", "270x480", "--data-dir", dir, "--frames", "100000000", "--play-script",
+               std::to_string(random() % 1000000), "--script-journal", journal, "--script-report", report});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(waitForFile(report, pid)) << "launch " << round << " never reported";
     expectShown(readFile(report), expected, round);
     (expected.result.empty() ? (expected.row.empty() ? homes : tables) : results) += 1;
 
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 400000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 600000));
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -217,7 +218,8 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
     if (HasFailure()) return;
     expected = stored;
   }
-  std::printf("relaunches: %d to a table, %d to a kept result, %d home\n", tables, results, homes);
+  std::printf("relaunches: %d to a table, %d to a kept result, %d home; %zu store changes journalled\n", tables,
+              results, homes, readJournal(journal).size());
   EXPECT_GT(tables, 0);
   EXPECT_GT(results, 0);
 }
