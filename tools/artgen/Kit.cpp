@@ -511,6 +511,13 @@ void addKitFrames(std::vector<Frame>& out) {
                    setColor(cr, {1, 1, 1}, 0.3);
                    cairo_fill(cr);
                  }});
+  // An empty column takes only a king: its slot says so.
+  out.push_back({"ui/slot_king.png", kCardW, kCardH, S, [](cairo_t* cr) {
+                   slot(cr);
+                   textPath(cr, Font::SansBold, 46, "K", kCardW / 2.0, kCardH / 2.0);
+                   setColor(cr, {1, 1, 1}, 0.3);
+                   cairo_fill(cr);
+                 }});
 
   out.push_back({"ui/icon_coin.png", 56, 56, S, [](cairo_t* cr) { drawCoin(cr, 28, 27, 25); }});
   out.push_back({"ui/icon_diamond.png", 56, 56, S, [](cairo_t* cr) { drawGem(cr, 28, 29, 50); }});
