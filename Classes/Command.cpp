@@ -172,7 +172,10 @@ void Command::moveTo(Solitaire* card, Zone* dest, bool isAuto) {
   }
   if (isFoundation(dest)) {
     AudioEngine::getInstance()->foundation();
-    numManager::getInstance()->foundationAddSolitaire(dest->getZone());
+    // The coins fly from the foundation as the player sees it: the piles lie in the scaled table.
+    eng::Node* table = card->getParent();
+    numManager::getInstance()->foundationAddSolitaire(table != nullptr ? table->convertToWorldSpace(dest->getZone())
+                                                                       : dest->getZone());
   } else {
     AudioEngine::getInstance()->move();
   }

@@ -1,5 +1,7 @@
 #include "GameScene.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <map>
 
@@ -48,6 +50,7 @@ constexpr unsigned kCascadeSeed = 52;
 constexpr int kUnlockLevel = 4;
 constexpr float kSolvedSeconds = 5.0f;
 constexpr float kNoMovesSeconds = 2.0f;
+constexpr float kCardWidth = 92, kCardHeight = 126;  // the card pictures, in design units
 
 template <class T>
 T* findIn(eng::Node* root, const char* name) {
@@ -179,7 +182,7 @@ bool GameScene::init(const SavedGame& saved) {
   initPileLayout(anchors, &saved);
   createPiles(anchors);
   DataManager* store = DataManager::getInstance();
-  layCards(this, saved, store->getCardFront(), store->getCardBack());
+  layCards(cardTable_, saved, store->getCardFront(), store->getCardBack());
   if (Prop* undo = Back::getInstance()->getBackBtn()) {
     undo->setFreeNum(saved.freeUndos);
     undo->setEnable(Back::getInstance()->getBackVecSize() > 0);
@@ -380,7 +383,51 @@ void GameScene::initSolitaire(int* deal) {
   initPileLayout(anchors, nullptr);
   createPiles(anchors);
   DataManager* store = DataManager::getInstance();
-  dealCards(this, deal, store->getCardFront(), store->getCardBack());
+  dealCards(cardTable_, deal, store->getCardFront(), store->getCardBack());
+}
+
+GameScene::TableFit GameScene::fitTable(const eng::Vec2 layout[kPiles], eng::Size visible) {
+  constexpr float kEdge = 8;  // the least gutter at each screen edge
+  float minX = layout[0].x, maxX = layout[0].x, top = layout[0].y;
+  for (int i = 0; i < kPiles; ++i) {
+    minX = std::min(minX, layout[i].x);
+    maxX = std::max(maxX, layout[i].x);
+    top = std::max(top, layout[i].y);
+  }
+  const float span = maxX - minX + kCardWidth;
+  TableFit fit;
+  fit.pivot = {(minX + maxX) / 2, top + kCardHeight / 2};
+  if (span > 0) fit.scale = std::min(1.0f, (visible.width - 2 * kEdge) / span);
+  return fit;
+}
+
+void GameScene::placePileNodes(eng::Node* const nodes[kPiles], const eng::Vec2 layout[kPiles], const TableFit& fit) {
+  for (int i = 0; i < kPiles; ++i) {
+    if (nodes[i] == nullptr) continue;
+    eng::Node* parent = nodes[i]->getParent();
+    const eng::Vec2 screen = fit.toScreen(layout[i]);
+    nodes[i]->setPosition(parent != nullptr ? parent->convertToNodeSpace(screen) : screen);
+    nodes[i]->setScale(fit.scale);
+  }
+}
+
+void GameScene::readLayoutPositions(eng::Node* root) {
+  for (int i = 0; i < kPiles; ++i) {
+    eng::Node* node = root != nullptr ? root->findChild(kPileNodes[i]) : nullptr;
+    if (node == nullptr) continue;
+    // The nodes may sit inside a centred band: the pile's place is where the node lies on the screen.
+    eng::Node* parent = node->getParent();
+    layoutPos_[i] = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+  }
+}
+
+void GameScene::applyFit(eng::Size visible) {
+  fit_ = fitTable(layoutPos_, visible);
+  if (cardTable_ != nullptr) {
+    cardTable_->setScale(fit_.scale);
+    cardTable_->setPosition(fit_.pivot * (1 - fit_.scale));
+  }
+  placePileNodes(pileNodes_, layoutPos_, fit_);
 }
 
 void GameScene::initPileLayout(eng::Vec2 anchors[kPiles], const SavedGame* saved) {
@@ -390,21 +437,19 @@ void GameScene::initPileLayout(eng::Vec2 anchors[kPiles], const SavedGame* saved
     addChild(piles, 0);
     for (int i = 0; i < kPiles; ++i) {
       pileNodes_[i] = piles->findChild(kPileNodes[i]);
-      if (pileNodes_[i] != nullptr) {
-        // The nodes may sit inside a centred band: the pile's anchor is where the node lies on the table.
-        eng::Node* parent = pileNodes_[i]->getParent();
-        anchors[i] = parent != nullptr ? parent->convertToWorldSpace(pileNodes_[i]->getPosition())
-                                       : pileNodes_[i]->getPosition();
-      } else {
-        eng::log("GameScene: pile node \"%s\" missing", kPileNodes[i]);
-      }
+      if (pileNodes_[i] == nullptr) eng::log("GameScene: pile node \"%s\" missing", kPileNodes[i]);
     }
+    readLayoutPositions(piles);
   } else {
     eng::log("GameScene: pile layout missing");
   }
+  cardTable_ = eng::Node::create();
+  addChild(cardTable_, 0);
+  applyFit(visible);
+  for (int i = 0; i < kPiles; ++i) anchors[i] = layoutPos_[i];
   Command* command = Command::getInstance();
   if (Flips* flips = Flips::create(command->getFlipMode())) {
-    addChild(flips);
+    cardTable_->addChild(flips);
     flips->setPosition(anchors[11]);
     flips->hide();
     if (saved != nullptr) {
@@ -601,6 +646,11 @@ void GameScene::spreadFooter() {
 void GameScene::visibleSizeChanged(eng::Size from, eng::Size to) {
   eng::Layer::visibleSizeChanged(from, to);
   if (felt_ != nullptr) felt_->setPosition(to.width / 2, to.height / 2);
+  // The pile layout at the new width says where the piles go; the fit scales and places them.
+  if (eng::Node* fresh = eng::LayoutLoader::load(isLeft_ ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt", to)) {
+    readLayoutPositions(fresh);
+  }
+  applyFit(to);
   followPileNodes();
 }
 
@@ -623,13 +673,10 @@ void GameScene::followPileNodes() {
                          c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
                          c->getHand()};
   for (int i = 0; i < kPiles; ++i) {
-    if (pileNodes_[i] == nullptr || piles[i] == nullptr) continue;
-    eng::Node* parent = pileNodes_[i]->getParent();
-    const eng::Vec2 anchor =
-        parent != nullptr ? parent->convertToWorldSpace(pileNodes_[i]->getPosition()) : pileNodes_[i]->getPosition();
-    const eng::Vec2 moved = anchor - piles[i]->getZone();
+    if (piles[i] == nullptr) continue;
+    const eng::Vec2 moved = layoutPos_[i] - piles[i]->getZone();
     if (moved.x == 0 && moved.y == 0) continue;
-    piles[i]->setZone(anchor);
+    piles[i]->setZone(layoutPos_[i]);
     for (Solitaire* card : *piles[i]->getVector()) {
       card->setOripos(card->getOripos() + moved);
       card->setPosition(card->getPosition() + moved);
@@ -654,12 +701,10 @@ void GameScene::changeHandMode() {
                          c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
                          c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
                          c->getHand()};
+  readLayoutPositions(other);
+  applyFit(eng::Director::getInstance()->getVisibleSize());
   for (int i = 0; i < kPiles; ++i) {
-    eng::Node* target = other->findChild(kPileNodes[i]);
-    if (target == nullptr || pileNodes_[i] == nullptr || piles[i] == nullptr) continue;
-    pileNodes_[i]->setPosition(target->getPosition());
-    eng::Node* parent = pileNodes_[i]->getParent();
-    piles[i]->setZone(parent != nullptr ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition());
+    if (piles[i] != nullptr) piles[i]->setZone(layoutPos_[i]);
   }
   other->release();
 }

@@ -58,6 +58,20 @@ class GameScene : public eng::Layer {
 
   // Creates the thirteen piles at these anchors (order of kPileNodes) and hands them to the controller.
   static void createPiles(const eng::Vec2 anchors[kPiles]);
+
+  // The cards lie in a table node scaled to fit the width: on a narrow screen the seven columns keep gutters
+  // between them and at the edges; the top row stays where the layout has it. A pile's anchor is its layout
+  // position, in the table node's space.
+  struct TableFit {
+    float scale = 1;
+    eng::Vec2 pivot;  // a point that stays where it is: the middle of the top row's top edge
+    eng::Vec2 toScreen(eng::Vec2 p) const { return pivot + (p - pivot) * scale; }
+  };
+  static TableFit fitTable(const eng::Vec2 layout[kPiles], eng::Size visible);
+  // Places the pile nodes of a loaded pile layout (their slots) where the fit puts the piles, at its scale.
+  static void placePileNodes(eng::Node* const nodes[kPiles], const eng::Vec2 layout[kPiles], const TableFit& fit);
+  // The node the cards and the pass counter lie in.
+  eng::Node* getCardTable() const { return cardTable_; }
   // Lays the 52 cards of a deal into the controller's piles as children of `table`.
   static void dealCards(eng::Node* table, const int* deal, int frontSkin, int backSkin);
   // Lays the cards of a saved game into the controller's piles at rest, with their faces, what they remember
@@ -79,8 +93,15 @@ class GameScene : public eng::Layer {
   eng::Node* uiRoot_ = nullptr;
 
   eng::Node* felt_ = nullptr;
+  eng::Node* cardTable_ = nullptr;
+  eng::Vec2 layoutPos_[kPiles];  // where the pile layout puts each pile, in the layer's space
+  TableFit fit_;
 
  private:
+  // Reads the pile layout's positions of a loaded layout into layoutPos_.
+  void readLayoutPositions(eng::Node* root);
+  // Fits the table to the visible size: the card table's transform and the pile nodes.
+  void applyFit(eng::Size visible);
   // Moves every pile (and its cards) to where its layout node now is; waits for cards in flight to land.
   void followPileNodes();
   // A daily game's bar has no hint button: the three props share the bar evenly.

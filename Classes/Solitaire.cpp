@@ -135,10 +135,15 @@ bool Solitaire::onTouchBegan(eng::Touch* touch, eng::Event*) {
   return true;
 }
 
+eng::Vec2 Solitaire::tableSpace(eng::Vec2 world) const {
+  return getParent() != nullptr ? getParent()->convertToNodeSpace(world) : world;
+}
+
 void Solitaire::onTouchMoved(eng::Touch* touch, eng::Event*) {
   if (!claimed_ || getNumberOfRunningActions() > 0) return;
-  eng::Vec2 at = touch->getLocation();
-  if (!dragging_ && at.distance(touch->getStartLocation()) < kDragThreshold) return;
+  if (!dragging_ && touch->getLocation().distance(touch->getStartLocation()) < kDragThreshold) return;
+  // The cards lie in the table's own space, which is scaled to fit the screen.
+  const eng::Vec2 at = tableSpace(touch->getLocation());
   dragging_ = true;
   setPosition(at);
   int j = 1;
@@ -158,7 +163,7 @@ void Solitaire::onTouchEnded(eng::Touch* touch, eng::Event*) {
 
   if (dragging_) {
     dragging_ = false;
-    eng::Vec2 end = touch->getLocation();
+    const eng::Vec2 end = tableSpace(touch->getLocation());
     Zone* target = nullptr;
     if (!foundations.empty()) {
       // A foundation move that is open masks the columns.

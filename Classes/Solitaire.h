@@ -79,6 +79,8 @@ class Solitaire : public eng::Sprite {
   }
 
  private:
+  // A point of the screen in the space the cards lie in (their parent's).
+  eng::Vec2 tableSpace(eng::Vec2 world) const;
   // This card and every card lying on it in its pile.
   std::vector<Solitaire*> run() const;
   bool isTopOfPile() const;

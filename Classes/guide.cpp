@@ -10,6 +10,7 @@
 #include "DataManager.h"
 #include "DialogHelpers.h"
 #include "Foundation.h"
+#include "GameScene.h"
 #include "PopIn.h"
 #include "Solitaire.h"
 #include "Table.h"
@@ -70,15 +71,19 @@ bool guide::init() {
 
 eng::Vec2 guide::target(int step, bool& fromBelow) const {
   Command* c = Command::getInstance();
+  // Piles and cards lie in the table's own space, scaled to fit the screen; the pointer points on the screen.
+  GameScene* scene = c->getGameScene();
+  eng::Node* table = scene != nullptr ? scene->getCardTable() : nullptr;
+  auto onScreen = [table](eng::Vec2 p) { return table != nullptr ? table->convertToWorldSpace(p) : p; };
   fromBelow = true;
   switch (step) {
     case 0:
-      if (Waste* stock = c->getWaste()) return stock->getZone();
+      if (Waste* stock = c->getWaste()) return onScreen(stock->getZone());
       break;
     case 1: {
       // The top card of the first column that has one: the card a first move most often starts from.
       for (Table* column : c->tables()) {
-        if (column != nullptr && column->top() != nullptr) return column->top()->getOripos();
+        if (column != nullptr && column->top() != nullptr) return onScreen(column->top()->getOripos());
       }
       break;
     }
@@ -86,7 +91,7 @@ eng::Vec2 guide::target(int step, bool& fromBelow) const {
       std::vector<Foundation*> homes = c->foundations();
       if (homes.size() == 4 && homes[1] != nullptr && homes[2] != nullptr) {
         const eng::Vec2 a = homes[1]->getZone(), b = homes[2]->getZone();
-        return {(a.x + b.x) / 2, a.y};
+        return onScreen({(a.x + b.x) / 2, a.y});
       }
       break;
     }

@@ -45,7 +45,7 @@ TEST_P(RandomFingers, LeaveEveryCardInPlaceAndTheTableTouchable) {
     if (kind < 4) {
       app().tap(anyCard());
     } else if (kind < 6) {
-      app().tap(command->getWaste()->getZone());
+      app().tap(TablePlayer::onScreen(command->getWaste()->getZone()));
     } else if (kind < 8) {
       std::vector<Table*> columns = command->tables();
       app().drag(anyCard(), TablePlayer::dropPoint(columns[rng_() % 7]), 4);

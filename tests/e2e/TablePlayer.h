@@ -17,6 +17,7 @@
 #include "engine/headless/HeadlessApp.h"
 
 #include "Command.h"
+#include "GameScene.h"
 #include "Foundation.h"
 #include "Hand.h"
 #include "Solitaire.h"
@@ -247,7 +248,14 @@ class TablePlayer {
       const float next = pile->getVector()->at(place + 1)->getPosition().y;
       p.y += Solitaire::kHeight / 2 - (p.y - next) / 2;
     }
-    return p;
+    return onScreen(p);
+  }
+
+  // The cards lie in the table's own space, scaled to fit the screen; a finger touches the screen.
+  static eng::Vec2 onScreen(eng::Vec2 table) {
+    GameScene* scene = Command::getInstance()->getGameScene();
+    eng::Node* cards = scene != nullptr ? scene->getCardTable() : nullptr;
+    return cards != nullptr ? cards->convertToWorldSpace(table) : table;
   }
 
   void perform(const Move& m) {
@@ -256,7 +264,7 @@ class TablePlayer {
     switch (m.kind) {
       case Move::Draw:
       case Move::Redeal:
-        app_.tap(c->getWaste()->getZone());
+        app_.tap(onScreen(c->getWaste()->getZone()));
         break;
       case Move::HandHome:
         app_.tap(touchPoint(c->getHand(), c->getHand()->size() - 1));
@@ -299,7 +307,9 @@ class TablePlayer {
     for (int frame = 0; frame < 600 && busy(); ++frame) app_.step();
   }
 
-  static eng::Vec2 dropPoint(Zone* column) { return column->empty() ? column->getZone() : column->top()->getOripos(); }
+  static eng::Vec2 dropPoint(Zone* column) {
+    return onScreen(column->empty() ? column->getZone() : column->top()->getOripos());
+  }
 
  private:
   eng::HeadlessApp& app_;
