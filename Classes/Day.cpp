@@ -12,6 +12,7 @@
 #include "AudioEngine.h"
 #include "DailyControl.h"
 #include "DataManager.h"
+#include "GameConstants.h"
 
 namespace {
 const eng::Color4B kBlack{0, 0, 0, 255};
@@ -105,13 +106,14 @@ void Day::listenForTaps() {
     const eng::Rect cell{0, 0, getContentSize().width, getContentSize().height};
     if (!cell.containsPoint(p) || getNumberOfRunningActions() > 0) return false;
     AudioEngine::getInstance()->button_ok();
-    runAction(eng::ScaleTo::create(0.05f, 1.2f));
+    runAction(eng::ScaleTo::create(timing::kPressStep, 1.2f));
     return true;
   };
   listener->onTouchEnded = [this](eng::Touch*, eng::Event*) {
     stopAllActions();
-    runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f), eng::ScaleTo::create(0.05f, 1.0f)}));
+    runAction(eng::Sequence::create({eng::ScaleTo::create(timing::kPressStep, 1.0f),
+                                     eng::ScaleTo::create(timing::kPressStep, 1.1f),
+                                     eng::ScaleTo::create(timing::kPressStep, 1.0f)}));
     DailyControl::getInstance()->setCurSelDay(this);
     setSel();
   };

@@ -44,6 +44,8 @@ constexpr float kDealFlight = 0.08f;     // one row of the deal
 // Dialogs pop in: scaled from 0.5 to 1.1, then settle to 1.0.
 constexpr float kPopUp = 0.15f;
 constexpr float kPopSettle = 0.08f;
+// A pressed picture swells to 1.2 in one step and bounces 1.0, 1.1, 1.0 on release, one step each.
+constexpr float kPressStep = 0.05f;
 // The timed gift, the rewarded video and the store count down in minutes.
 constexpr float kRewardTick = 60.0f;
 }  // namespace timing

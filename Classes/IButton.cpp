@@ -4,6 +4,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Widget.h"
+#include "GameConstants.h"
 
 namespace {
 constexpr int kPressTag = 0x1b70;  // the press and the bounce on the wrapped picture
@@ -40,15 +41,16 @@ bool IButton::init(eng::Node* sprite) {
     // A bounce still running means the last click has not settled: one click per finished bounce.
     // Only the button's own press and bounce count: the picture may run other actions of its own (a timer).
     if (!area.containsPoint(local) || sprite_->getActionByTag(kPressTag) != nullptr) return false;
-    eng::Action* press = eng::ScaleTo::create(0.05f, 1.2f);
+    eng::Action* press = eng::ScaleTo::create(timing::kPressStep, 1.2f);
     press->setTag(kPressTag);
     sprite_->runAction(press);
     return true;
   };
   listener_->onTouchEnded = [this](eng::Touch*, eng::Event*) {
     sprite_->stopAllActionsByTag(kPressTag);
-    eng::Action* bounce = eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                                eng::ScaleTo::create(0.05f, 1.0f), nullptr);
+    eng::Action* bounce = eng::Sequence::create(eng::ScaleTo::create(timing::kPressStep, 1.0f),
+                                                eng::ScaleTo::create(timing::kPressStep, 1.1f),
+                                                eng::ScaleTo::create(timing::kPressStep, 1.0f), nullptr);
     bounce->setTag(kPressTag);
     sprite_->runAction(bounce);
     // A copy: the callback may close the dialog that owns this button.

@@ -13,6 +13,7 @@
 #include "Command.h"
 #include "numManager.h"
 #include "prop_purchase.h"
+#include "GameConstants.h"
 
 Prop* Prop::create(eng::Node* node, prop_purchase_type type) {
   auto* prop = new Prop();
@@ -72,14 +73,15 @@ bool Prop::onTouchBegan(eng::Touch* touch, eng::Event*) {
   const eng::Rect area = eng::ui::pressArea(target);
   // A bounce still running means the last touch has not settled yet.
   if (!area.containsPoint(local) || target->getNumberOfRunningActions() > 0) return false;
-  target->runAction(eng::ScaleTo::create(0.05f, 1.2f));
+  target->runAction(eng::ScaleTo::create(timing::kPressStep, 1.2f));
   return true;
 }
 
 void Prop::onTouchEnded(eng::Touch*, eng::Event*) {
   eng::Node* target = node_ != nullptr ? node_ : this;
-  target->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                          eng::ScaleTo::create(0.05f, 1.0f), nullptr));
+  target->runAction(eng::Sequence::create(eng::ScaleTo::create(timing::kPressStep, 1.0f),
+                                          eng::ScaleTo::create(timing::kPressStep, 1.1f),
+                                          eng::ScaleTo::create(timing::kPressStep, 1.0f), nullptr));
   click();
 }
 

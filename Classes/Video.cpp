@@ -14,6 +14,7 @@
 #include "IButton.h"
 #include "InfoHelper.h"
 #include "Store.h"
+#include "GameConstants.h"
 
 namespace {
 constexpr int kStoreZ = 20;
@@ -64,8 +65,9 @@ bool Video::init(eng::Node* panel) {
   if (auto* button = dynamic_cast<eng::ui::Widget*>(panel->getChildByName("Button_1"))) {
     button->setTouchEnabled(true);
     button->addClickEventListener([this](eng::Ref*) {
-      sale_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                             eng::ScaleTo::create(0.05f, 1.0f), nullptr));
+      sale_->runAction(eng::Sequence::create(eng::ScaleTo::create(timing::kPressStep, 1.0f),
+                                             eng::ScaleTo::create(timing::kPressStep, 1.1f),
+                                             eng::ScaleTo::create(timing::kPressStep, 1.0f), nullptr));
       clickEvent();
     });
   }

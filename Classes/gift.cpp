@@ -15,6 +15,7 @@
 #include "InfoHelper.h"
 #include "bonus.h"
 #include "numManager.h"
+#include "GameConstants.h"
 
 namespace {
 constexpr int kTickTag = 0x61f7;  // the minute tick on the panel, stopped when the widget goes
@@ -65,15 +66,14 @@ bool gift::init(eng::Node* panel) {
   listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
     const eng::Vec2 local = box_->convertToNodeSpace(touch->getLocation());
     // The box and its badge: the whole picture a player sees.
-    if (!eng::ui::pressArea(box_).containsPoint(local) || box_->getNumberOfRunningActions() > 0)
-      return false;
-    box_->runAction(eng::ScaleTo::create(0.05f, 1.2f));
+    if (!eng::ui::pressArea(box_).containsPoint(local) || box_->getNumberOfRunningActions() > 0) return false;
+    box_->runAction(eng::ScaleTo::create(timing::kPressStep, 1.2f));
     return true;
   };
   listener_->onTouchEnded = [this](eng::Touch*, eng::Event*) {
-    box_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 1.0f), eng::ScaleTo::create(0.05f, 1.1f),
-                                          eng::ScaleTo::create(0.05f, 1.0f),
-                                          eng::CallFunc::create([this] { clickEvent(); }), nullptr));
+    box_->runAction(eng::Sequence::create(
+        eng::ScaleTo::create(timing::kPressStep, 1.0f), eng::ScaleTo::create(timing::kPressStep, 1.1f),
+        eng::ScaleTo::create(timing::kPressStep, 1.0f), eng::CallFunc::create([this] { clickEvent(); }), nullptr));
   };
   addTouchListener(listener_);
 
