@@ -12,6 +12,7 @@
 #include "Back.h"
 #include "Flips.h"
 #include "Prop.h"
+#include "DailyControl.h"
 #include "SavedGame.h"
 
 namespace saves {
@@ -83,6 +84,9 @@ TEST_F(Resume, ASecondAppOnACopyOfTheStoreReturnsToTheSameTableAndUndoesBackToTh
   startBetGame();
   const Board dealt = board();
   TablePlayer player(app());
+  tapNode("shuffle");  // bought: the face-down cards take new identities, which undo must give back
+  tapNode("use");
+  player.settle();
   bool redealt = false;
   for (int step = 0; step < 60; ++step) {
     const Board before = board();
@@ -99,6 +103,7 @@ TEST_F(Resume, ASecondAppOnACopyOfTheStoreReturnsToTheSameTableAndUndoesBackToTh
   for (const backinfo& record : Back::getInstance()->getHistory()) automatic |= record.isAuto;
   ASSERT_TRUE(automatic) << "no automatic move was made";
   ASSERT_GT(InfoHelper::getInstance()->getPropCounts()[1], 0) << "the free card was used";
+  ASSERT_FALSE(SavedGame::capture().memories.empty()) << "the shuffled cards remember who they were";
   const std::string before = table();
   const Board beforeBoard = board();
   const long long coins = numManager::getInstance()->getcoin_num();
@@ -129,6 +134,38 @@ TEST_F(Resume, ASecondAppOnACopyOfTheStoreReturnsToTheSameTableAndUndoesBackToTh
   EXPECT_EQ(board().key(), dealt.key()) << e2e::describe(board()) << "\nexpected\n" << e2e::describe(dealt);
   EXPECT_TRUE(board::BoardInvariant(true));
   EXPECT_EQ(text("win_num_text"), "0");
+}
+
+TEST_F(Resume, ADailyChallengeResumesOnItsDayAndLeavingItForgetsIt) {
+  DailyControl::getInstance()->selectDay({2026, 3, 7});
+  int deal[52];
+  for (int i = 0; i < 52; ++i) deal[i] = 52 - i;
+  Command::getInstance()->setFlipMode(DrawThree);
+  eng::Director::getInstance()->replaceScene(GameScene::createScene(deal, GameMode_Daily, "2026-03-07", 0));
+  app().step();
+  app().advance(3.0f);
+  TablePlayer player(app());
+  player.perform(Move{Move::Draw});
+  player.perform(Move{Move::Draw});
+  const std::string before = table();
+
+  DailyControl::resetInstance();  // a new process has no selection
+  restart();
+  ASSERT_NE(running<GameScene>(), nullptr);
+  EXPECT_EQ(numManager::getInstance()->getGameMode(), GameMode_Daily);
+  EXPECT_EQ(DailyControl::getInstance()->getCurSelYMD(), (YMD{2026, 3, 7})) << "the win is settled on its day";
+  EXPECT_EQ(text("date_text"), "7 Mar 2026");
+  EXPECT_EQ(Command::getInstance()->getFlipMode(), DrawThree);
+  EXPECT_EQ(table(), before);
+
+  tapNode("exit");
+  tapNode("yes");
+  app().advance(0.5f);
+  ASSERT_NE(running<Start>(), nullptr);
+  EXPECT_EQ(DataManager::getInstance()->getSavedGame(), "") << "a game left is not resumed";
+  restart();
+  EXPECT_NE(running<Start>(), nullptr);
+  DailyControl::resetInstance();
 }
 
 }  // namespace
