@@ -128,6 +128,7 @@ void AppDelegate::applicationDidEnterBackground() {
   eng::Director::getInstance()->stopAnimation();
   numManager::getInstance()->save();
   Command::getInstance()->saveData();
+  SavedGame::saveTime();
   AudioEngine::getInstance()->pauseMusic();
   MobClickCpp::applicationDidEnterBackground();
   eng::log("applicationDidEnterBackground");

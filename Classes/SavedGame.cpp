@@ -553,12 +553,17 @@ double SavedGame::playedSeconds() {
   return s.baseSeconds + std::max(0.0, gameClock() - s.startedAt);
 }
 
-void SavedGame::save() {
+void SavedGame::save() { write(false); }
+
+void SavedGame::saveTime() { write(true); }
+
+void SavedGame::write(bool timeOnly) {
   Session& s = session();
   if (!s.active) return;
   Command* c = Command::getInstance();
   if (c->getGameScene() == nullptr || c->getWaste() == nullptr) return;
   const SavedGame game = capture();
+  if (timeOnly && (s.lastWritten.empty() || withoutTime(game) != s.lastWritten)) return;
   std::string why;
   if (!game.validate(why)) {
     // Never write a row that the next launch would throw away: the last good one stays.
@@ -566,7 +571,7 @@ void SavedGame::save() {
     return;
   }
   std::string board = withoutTime(game);
-  if (board == s.lastWritten) return;
+  if (board == s.lastWritten && !timeOnly) return;
   DataManager* data = DataManager::getInstance();
   const std::string row = game.encode();
   notify(row, data->getPendingResult());

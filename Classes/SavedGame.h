@@ -85,6 +85,9 @@ class SavedGame {
   static void dealEnded();
   // Writes the running table when it differs from the last row written; nothing once the game has ended.
   static void save();
+  // The app goes to the background, where it may be ended without notice: the time played since the last
+  // action is kept too, unless an action is still under way (it saves itself as it settles).
+  static void saveTime();
   // The game is over without a result to keep (left, restarted): the row goes.
   static void discard();
   static bool inGame();
@@ -111,4 +114,7 @@ class SavedGame {
   // it is committed ("" for none). The desktop program's scripted play keeps a journal with it.
   using Observer = std::function<void(const std::string& row, const std::string& result)>;
   static void setObserver(Observer observer);
+
+ private:
+  static void write(bool timeOnly);
 };

@@ -168,5 +168,23 @@ TEST_F(Resume, ADailyChallengeResumesOnItsDayAndLeavingItForgetsIt) {
   DailyControl::resetInstance();
 }
 
+TEST_F(Resume, GoingToTheBackgroundKeepsTheTimePlayedSinceTheLastAction) {
+  startBetGame();
+  TablePlayer player(app());
+  player.perform(Move{Move::Draw});
+  SavedGame saved;
+  ASSERT_TRUE(SavedGame::load(saved));
+  const double atDraw = saved.seconds;
+  app().advance(20.0f);
+  ASSERT_TRUE(SavedGame::load(saved));
+  EXPECT_DOUBLE_EQ(saved.seconds, atDraw) << "no write while nothing happens";
+  app().enterBackground();
+  ASSERT_TRUE(SavedGame::load(saved));
+  EXPECT_GE(saved.seconds, atDraw + 19.9);
+  restart();  // the system ends the app while it is away
+  ASSERT_NE(running<GameScene>(), nullptr);
+  EXPECT_GE(SavedGame::capture().seconds, atDraw + 19.9);
+}
+
 }  // namespace
 }  // namespace saves
