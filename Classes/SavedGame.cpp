@@ -491,9 +491,12 @@ SavedGame SavedGame::capture() {
   }
   Back* back = Back::getInstance();
   if (Prop* undo = back->getBackBtn()) g.freeUndos = undo->getFreeNum();
-  if (auto* finder = dynamic_cast<Notice*>(c->getNotice())) g.hint = finder->getSwitch();
-  g.autoFoundation = c->getisautoFoundation();
-  g.stuckNotice = c->getNomoreMovesNotice();
+  // Before the deal ends the switches are still the last game's: the end of the deal sets them afresh.
+  if (!g.fresh) {
+    if (auto* finder = dynamic_cast<Notice*>(c->getNotice())) g.hint = finder->getSwitch();
+    g.autoFoundation = c->getisautoFoundation();
+    g.stuckNotice = c->getNomoreMovesNotice();
+  }
   // The table's own clock, when it shows one, is the time played: it starts with the first move.
   GameRecord* record = c->getGameScene() != nullptr ? c->getGameScene()->getRecord() : nullptr;
   g.seconds = std::round((record != nullptr ? record->getElapsed() : playedSeconds()) * 1000.0) / 1000.0;

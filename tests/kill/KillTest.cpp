@@ -184,8 +184,9 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
     store->setBoolForKey("FIRSTEXITNOTICE", true);
     store->close();
   }
-  const unsigned seed = std::random_device{}();
-  std::printf("kill test seed %u\n", seed);
+  unsigned seed = std::random_device{}();
+  if (const char* s = std::getenv("SOLITAIRE_TEST_SEED")) seed = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+  std::printf("kill test seed %u (SOLITAIRE_TEST_SEED)\n", seed);
   RecordProperty("seed", std::to_string(seed));
   std::mt19937 random(seed);
   Stored expected = readStore(dir);
