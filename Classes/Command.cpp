@@ -976,6 +976,9 @@ void Command::destory() {
   delete notice_;
   notice_ = nullptr;
   nomoreMovesNotice_ = true;
+  // The next game decides its automatic moves when its deal ends; until then they are off (a fresh game saved
+  // during its deal must not carry this game's switch).
+  isautoFoundation_ = false;
   // A game left while the table was locked must not leave the next screen deaf to touches.
   setTouchLocked(false);
 }
