@@ -1,5 +1,6 @@
 #include "Solver.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace klondike {
@@ -105,8 +106,14 @@ struct Solver::Impl {
   uint8_t slotOf[kCards + 1];
 
   PositionTable table;
+  bool narrow = false;  // the quick pass: only the moves that most often lead somewhere
   std::vector<FMove> moves;
   std::vector<FMove> path;
+  struct Frame {
+    uint32_t next, end;
+    uint32_t mark;  // the path's length at this position
+  };
+  std::vector<Frame> frames;
 
   // ---- position ----
 
@@ -352,6 +359,16 @@ struct Solver::Impl {
                           static_cast<uint8_t>(card), pos, static_cast<uint8_t>(wrap), 0});
   }
 
+  // The first column but `except` whose top takes `card` (not a king). Of the two cards that could take it, one
+  // is enough: the positions after either differ only in which of the two lies covered, and a play of the
+  // other is matched by the same play of this one until one of them goes home, where splitting the run off
+  // first (a split-then-home move) makes the positions the same again.
+  int target(int card, int except) const {
+    for (int t = 0; t < kColumns; ++t)
+      if (t != except && col[t].n > 0 && fitsOn(card, col[t].c[col[t].n - 1])) return t;
+    return -1;
+  }
+
   // The moves worth trying, most promising first.
   void generate() {
     uint8_t reach[kStockCards];
@@ -371,8 +388,8 @@ struct Solver::Impl {
         if (e >= 0) push(ColumnToColumn, k, e, count);
         continue;
       }
-      for (int t = 0; t < kColumns; ++t)
-        if (t != k && col[t].n > 0 && fitsOn(base, col[t].c[col[t].n - 1])) push(ColumnToColumn, k, t, count);
+      const int t = target(base, k);
+      if (t >= 0) push(ColumnToColumn, k, t, count);
     }
     // Stock cards home, then to columns; those reached without a redeal first.
     for (int wrap = 1; wrap <= 2; ++wrap)
@@ -388,13 +405,14 @@ struct Solver::Impl {
           if (e >= 0) push(TalonToColumn, j, e, 0, card, wrap - 1);
           continue;
         }
-        for (int t = 0; t < kColumns; ++t)
-          if (col[t].n > 0 && fitsOn(card, col[t].c[col[t].n - 1])) push(TalonToColumn, j, t, 0, card, wrap - 1);
+        const int t = target(card, -1);
+        if (t >= 0) push(TalonToColumn, j, t, 0, card, wrap - 1);
       }
     }
     // Runs that empty their column: only with a king waiting to take the place at once (until then the move
     // only covers a card). Runs off a face-up card: only when that card then goes home; any other use of it is
     // the same as leaving the run where it is, the two cards of that rank and colour trading places.
+    if (narrow) return;
     const bool kingWaiting = kingAvailable(reach);
     for (int k = 0; k < kColumns; ++k) {
       const Col& from = col[k];
@@ -402,15 +420,15 @@ struct Solver::Impl {
       if (from.down == 0 && kingWaiting) {
         const int base = from.c[0];
         if (rankOf(base) != 1 && rankOf(base) != 13) {
-          for (int t = 0; t < kColumns; ++t)
-            if (t != k && col[t].n > 0 && fitsOn(base, col[t].c[col[t].n - 1])) push(ColumnToColumn, k, t, from.n);
+          const int t = target(base, k);
+          if (t >= 0) push(ColumnToColumn, k, t, from.n);
         }
       }
       for (int i = from.down + 1; i < from.n; ++i) {
         const int base = from.c[i];
         if (rankOf(base) == 1 || !goesHome(from.c[i - 1])) continue;
-        for (int t = 0; t < kColumns; ++t)
-          if (t != k && col[t].n > 0 && fitsOn(base, col[t].c[col[t].n - 1])) push(PartialHome, k, t, from.n - i);
+        const int t = target(base, k);
+        if (t >= 0) push(PartialHome, k, t, from.n - i);
       }
     }
     // Foundation cards back down: only where something can use the card at once (a card to lie on it, or the
@@ -424,8 +442,8 @@ struct Solver::Impl {
         if (e >= 0) push(FoundationToColumn, s - 1, e);
         continue;
       }
-      for (int t = 0; t < kColumns; ++t)
-        if (col[t].n > 0 && fitsOn(card, col[t].c[col[t].n - 1])) push(FoundationToColumn, s - 1, t);
+      const int t = target(card, -1);
+      if (t >= 0) push(FoundationToColumn, s - 1, t);
     }
   }
 
@@ -511,33 +529,20 @@ struct Solver::Impl {
     return p.won();
   }
 
-  SolveResult run(const Position& start, const SolveLimits& limits) {
-    SolveResult result;
-    int talonCards = static_cast<int>(start.stock.size() + start.hand.size());
-    if (!validate(start).empty() || talonCards > kStockCards) return result;
-    for (const Column& c : start.columns)
-      if (c.faceDown > 15) return result;
-    load(start);
+  enum class Outcome { Won, Exhausted, Capped };
+
+  // One depth-first search from the loaded position; on Won the path leads to the win.
+  Outcome search(uint64_t maxPositions) {
     table.reset();
     moves.clear();
     path.clear();
-
-    struct Frame {
-      uint32_t next, end;
-      uint32_t mark;  // the path's length at this position
-    };
-    std::vector<Frame> frames;
-    bool solved = false;
-
+    frames.clear();
     autoHome();
-    if (won() || allOpen()) {
-      solved = true;
-    } else {
-      table.insert(key());
-      generate();
-      frames.push_back(Frame{0, static_cast<uint32_t>(moves.size()), static_cast<uint32_t>(path.size())});
-    }
-    while (!solved && !frames.empty()) {
+    if (won() || allOpen()) return Outcome::Won;
+    table.insert(key());
+    generate();
+    frames.push_back(Frame{0, static_cast<uint32_t>(moves.size()), static_cast<uint32_t>(path.size())});
+    while (!frames.empty()) {
       Frame& f = frames.back();
       if (f.next == f.end) {
         frames.pop_back();
@@ -552,21 +557,40 @@ struct Solver::Impl {
       apply(m);
       path.push_back(m);
       autoHome();
-      if (won() || allOpen()) {
-        solved = true;
-        break;
-      }
+      if (won() || allOpen()) return Outcome::Won;
       if (!table.insert(key())) {
         undoTo(mark);
         continue;
       }
-      if (table.size() >= limits.maxPositions) break;
+      if (table.size() >= maxPositions) return Outcome::Capped;
       const uint32_t begin = static_cast<uint32_t>(moves.size());
       generate();
       frames.push_back(Frame{begin, static_cast<uint32_t>(moves.size()), static_cast<uint32_t>(path.size())});
     }
-    result.positions = table.size();
-    if (solved) {
+    return Outcome::Exhausted;
+  }
+
+  SolveResult run(const Position& start, const SolveLimits& limits) {
+    SolveResult result;
+    const int talonCards = static_cast<int>(start.stock.size() + start.hand.size());
+    if (!validate(start).empty() || talonCards > kStockCards) return result;
+    for (const Column& c : start.columns)
+      if (c.faceDown > 15) return result;
+    // First a narrow search that only looks for a win (most deals have many), then the whole one for a proof.
+    Outcome outcome = Outcome::Capped;
+    if (limits.quickPositions > 0) {
+      narrow = true;
+      load(start);
+      outcome = search(std::min(limits.quickPositions, limits.maxPositions));
+      result.positions = table.size();
+      narrow = false;
+    }
+    if (outcome != Outcome::Won && result.positions < limits.maxPositions) {
+      load(start);
+      outcome = search(limits.maxPositions - result.positions);
+      result.positions += table.size();
+    }
+    if (outcome == Outcome::Won) {
       finish();
       std::vector<Move> line;
       if (writeLine(start, line) && touchPlayable(start, line, result.solution)) {
@@ -574,7 +598,7 @@ struct Solver::Impl {
       } else {
         result.solution.clear();  // a line that does not replay is never a verdict
       }
-    } else if (frames.empty()) {
+    } else if (outcome == Outcome::Exhausted) {
       result.verdict = Verdict::Unwinnable;
     }
     return result;
