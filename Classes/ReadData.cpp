@@ -1,11 +1,24 @@
 #include "ReadData.h"
 
+#include <cstdio>
+
+#include "DailyDeal.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
 constexpr const char* kLibrary = "lib.json";
+
+// A date key "YYYY-MM-DD" of a real calendar day.
+bool parseDate(const std::string& key, int& y, int& m, int& d) {
+  char tail = 0;
+  if (key.size() != 10 || std::sscanf(key.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
+  if (m < 1 || m > 12 || d < 1) return false;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= (m == 2 && leap ? 29 : kDays[m - 1]);
+}
 }  // namespace
 
 ReadData::ReadData() {
@@ -13,8 +26,21 @@ ReadData::ReadData() {
 }
 
 int* ReadData::readdata(const std::string& key) {
-  read(key);
+  if (!read(key)) derive(key);
   return deal_;
+}
+
+bool ReadData::derive(const std::string& key) {
+  int y = 0, m = 0, d = 0;
+  if (!parseDate(key, y, m, d)) {
+    eng::log("ReadData: %s is not a date; the ordered deck is dealt", key.c_str());
+    return false;
+  }
+  const klondike::DerivedDeal derived = klondike::dealForDate(y, m, d);
+  for (int i = 0; i < kCards; ++i) deal_[i] = derived.deal[static_cast<size_t>(i)];
+  eng::log("ReadData: %s is dealt by the rule for dates past the library (deal %d%s)", key.c_str(), derived.tries,
+           derived.fallback ? ", the fallback" : "");
+  return true;
 }
 
 bool ReadData::read(const std::string& key) {
@@ -22,18 +48,18 @@ bool ReadData::read(const std::string& key) {
   rapidjson::Document doc;
   std::string error;
   if (!eng::json::parse(doc, text, error) || !doc.IsObject()) {
-    eng::log("ReadData: %s is missing or malformed (%s); %s is dealt from the ordered deck", kLibrary,
+    eng::log("ReadData: %s is missing or malformed (%s); no library deal for %s", kLibrary,
              error.empty() ? "not an object" : error.c_str(), key.c_str());
     return false;
   }
   const rapidjson::Value* member = eng::json::member(doc, key.c_str());
   if (!member) {
-    eng::log("ReadData: %s has no deal for %s; the ordered deck is dealt", kLibrary, key.c_str());
+    eng::log("ReadData: %s has no deal for %s", kLibrary, key.c_str());
     return false;
   }
   const rapidjson::Value& cards = *member;
   if (!cards.IsArray()) {
-    eng::log("ReadData: the deal for %s is not an array; the ordered deck is dealt", key.c_str());
+    eng::log("ReadData: the deal for %s is not an array", key.c_str());
     return false;
   }
   // Checked whole before anything is copied: a short or repeated deal would leave cards out of the game.
@@ -44,7 +70,7 @@ bool ReadData::read(const std::string& key) {
     if (whole) seen[cards[i].GetInt()] = true;
   }
   if (!whole) {
-    eng::log("ReadData: the deal for %s is not 52 distinct cards 1-52; the ordered deck is dealt", key.c_str());
+    eng::log("ReadData: the deal for %s is not 52 distinct cards 1-52", key.c_str());
     return false;
   }
   for (int i = 0; i < kCards; ++i) deal_[i] = cards[static_cast<rapidjson::SizeType>(i)].GetInt();

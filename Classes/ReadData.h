@@ -9,11 +9,13 @@ class ReadData {
 
   ReadData();  // the ordered deck 1..52
 
-  // Reads the deal stored under `key` and returns it. A date missing from the library, a malformed file or a
-  // deal that is not 52 distinct cards 1..52 is logged and leaves the ordered deck, so a table is always dealt
-  // from a whole deck.
+  // Reads the deal stored under `key` and returns it. A date the library does not hold (or a malformed file, or
+  // a stored deal that is not 52 distinct cards 1..52) is logged and gets the deal derived from the date and
+  // proven winnable on the spot (klondike::dealForDate), the same on every device. Only a key that is not a
+  // date leaves the ordered deck.
   int* readdata(const std::string& key);
-  bool read(const std::string& key);  // true when the library's deal was taken
+  bool read(const std::string& key);    // true when the library's deal was taken
+  bool derive(const std::string& key);  // the rule for a date past the library; false when key is no date
 
   int* data() { return deal_; }
 

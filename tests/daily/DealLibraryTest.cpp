@@ -1,5 +1,5 @@
 // The daily deal library as the game reads it: a date's deal is the one the file holds under the date's
-// text, the same on every read; a bad file or a bad entry deals the ordered deck and says why.
+// text, the same on every read; a bad file or a bad entry is logged and the date gets its derived deal.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include "DailyDeal.h"
 #include "ReadData.h"
 
 namespace {
@@ -75,7 +76,14 @@ std::string cards(int count, const std::string& last = "") {
   return "[" + list + last + "]";
 }
 
-TEST_F(BadLibrary, DealsTheOrderedDeckAndSaysWhy) {
+// Whatever is wrong with the library, the date still gets a deal: the one derived from it and proven winnable.
+TEST_F(BadLibrary, DealsTheDateDerivedDealAndSaysWhy) {
+  const klondike::DerivedDeal derived = klondike::dealForDate(2026, 12, 24);
+  ASSERT_FALSE(derived.fallback);
+  klondike::Position start;
+  ASSERT_TRUE(klondike::Position::fromDeal(derived.deal.data(), start));
+  ASSERT_EQ(klondike::Solver().solve(start).verdict, klondike::Verdict::Winnable);
+  const std::vector<int> derivedDeck(derived.deal.begin(), derived.deal.end());
   struct Case {
     const char* what;
     std::string file;  // "" = no file at all
@@ -106,12 +114,41 @@ TEST_F(BadLibrary, DealsTheOrderedDeckAndSaysWhy) {
     EXPECT_FALSE(deal.read("2026-12-24"));
     EXPECT_EQ(deckOf(deal.data()), orderedDeck());
     EXPECT_TRUE(loggedByReader());
+    ReadData dealt;
+    EXPECT_EQ(deckOf(dealt.readdata("2026-12-24")), derivedDeck);
   }
   write("{\"2026-12-24\": " + reversed + "}");
   ReadData good;
   EXPECT_TRUE(good.read("2026-12-24"));
   EXPECT_EQ(good.data()[0], 52);
   EXPECT_EQ(good.data()[51], 1);
+  ReadData notADate;
+  EXPECT_EQ(deckOf(notADate.readdata("2026-02-30")), orderedDeck());
+}
+
+// Past the library: a deal from the date alone, the same on every device, proven winnable within the budget,
+// different from day to day and never the ordered deck.
+TEST(DealLibrary, ADatePastTheLibraryGetsItsOwnProvenDeal) {
+  eng::FileUtils::getInstance()->reset();
+  std::vector<std::vector<int>> seen;
+  for (const char* key : {"2041-01-01", "2041-01-02", "2019-12-31", "2100-02-28"}) {
+    SCOPED_TRACE(key);
+    ReadData a, b;
+    EXPECT_FALSE(a.read(key));
+    const std::vector<int> deal = deckOf(a.readdata(key));
+    EXPECT_EQ(deckOf(b.readdata(key)), deal);
+    EXPECT_NE(deal, orderedDeck());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), deal), seen.end());
+    seen.push_back(deal);
+    klondike::Position start;
+    ASSERT_TRUE(klondike::Position::fromDeal(deal.data(), start));
+    EXPECT_EQ(klondike::Solver().solve(start).verdict, klondike::Verdict::Winnable);
+  }
+  // Should the rule's tries all fail, the fixed deal is proven winnable, and so is every renaming of its suits.
+  for (int renaming = 0; renaming < 8; ++renaming) {
+    const klondike::Deal d = klondike::renameSuits(klondike::kFallbackDeal, renaming);
+    EXPECT_EQ(klondike::solveDeal(d.data()).verdict, klondike::Verdict::Winnable) << renaming;
+  }
 }
 
 }  // namespace

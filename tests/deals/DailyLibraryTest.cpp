@@ -1,7 +1,9 @@
-// The daily deal library made at build time: one well-formed, winnable draw-three deal for every date
-// from 2020-01-01 to 2040-12-31, and the same deal for a date on every build.
+// The daily deal library as shipped: one deal for every date from 2020-01-01 to 2040-12-31, each with a winning
+// line, graded through the week, pinned so that no build changes a day's deal.
 
+#include "DailyDeal.h"
 #include "DealCheck.h"
+#include "Klondike.h"
 #include "ReferencePlayout.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +55,39 @@ class DailyLibrary : public ::testing::Test {
 
 rapidjson::Document DailyLibrary::doc_;
 
-TEST_F(DailyLibrary, OneWinnableDealPerDate) {
+std::string sourceFile(const char* name) { return std::string(SOLITAIRE_SOURCE_DIR) + "/tools/dailylib/" + name; }
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The library is fixed data: a new one is a deliberate change of this number (tools/dailylib/LIBRARY.md).
+constexpr uint64_t kPinnedLibrary = 0x4390a97842975976ULL;
+
+uint64_t fnv1a(const std::string& bytes) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ULL;
+  return h;
+}
+
+TEST_F(DailyLibrary, OneDealPerDateWithItsWinningLine) {
   ASSERT_FALSE(doc_.HasParseError()) << libraryPath();
   ASSERT_TRUE(doc_.IsObject());
   const std::vector<std::string> dates = allDates();
   ASSERT_EQ(dates.size(), 7671u);
   ASSERT_EQ(doc_.MemberCount(), dates.size());
+  const std::vector<std::string> lines = linesOf(sourceFile("lib-solutions.txt"));
+  ASSERT_EQ(lines.size(), dates.size());
   size_t i = 0;
   const rapidjson::Document& doc = doc_;
   for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it, ++i) {
@@ -73,24 +102,54 @@ TEST_F(DailyLibrary, OneWinnableDealPerDate) {
       deal[k] = value[k].GetInt();
     }
     ASSERT_EQ(dealcheck::permutationError(deal), "") << key;
-    ASSERT_EQ(reference::Playout::play(deal, true), 52) << key << " is not won in draw-three";
+    ASSERT_EQ(lines[i].substr(0, 11), key + "\t");
+    std::vector<klondike::Move> line;
+    ASSERT_TRUE(klondike::parseMoves(lines[i].substr(11), line)) << lines[i];
+    // Checked here with the solver's own rules; the daily tests replay every line on the game's table.
+    klondike::Position p;
+    ASSERT_TRUE(klondike::Position::fromDeal(deal, p));
+    for (const klondike::Move& m : line) ASSERT_TRUE(klondike::applyMove(p, m)) << key << " " << klondike::toText(m);
+    ASSERT_TRUE(p.won()) << key;
   }
 }
 
-TEST_F(DailyLibrary, DealsAreFixedByTheDate) {
-  ASSERT_TRUE(doc_.IsObject() && doc_.HasMember("2020-01-01") && doc_.HasMember("2020-01-02"));
-  // Pinned: players who open the same day must always have been given this deck.
-  const int newYear2020[52] = {
-      19, 40, 34, 22, 23, 11, 16, 26, 31, 14, 17, 1,  36, 38, 35, 4,  9,  8, 46, 5,  44, 27, 21, 15, 42, 51,
-      25, 2,  49, 43, 29, 28, 41, 33, 20, 7,  39, 18, 48, 45, 10, 37, 13, 6, 47, 50, 32, 24, 30, 12, 3,  52,
-  };
-  const rapidjson::Value& deal = doc_["2020-01-01"];
-  ASSERT_TRUE(deal.IsArray());
-  for (rapidjson::SizeType k = 0; k < 52; ++k) EXPECT_EQ(deal[k].GetInt(), newYear2020[k]) << k;
-  // Neighbouring dates are different games.
-  int same = 0;
-  for (rapidjson::SizeType k = 0; k < 52; ++k) same += doc_["2020-01-02"][k].GetInt() == deal[k].GetInt();
-  EXPECT_LT(same, 20);
+TEST_F(DailyLibrary, IsPinnedAndShippedAsCommitted) {
+  const std::string committed = readAll(sourceFile("lib.json"));
+  EXPECT_EQ(fnv1a(committed), kPinnedLibrary)
+      << std::hex << fnv1a(committed) << ": lib.json changed; a new library needs a new pinned checksum";
+  EXPECT_TRUE(readAll(libraryPath()) == committed) << "the build must ship the committed library unchanged";
+}
+
+// Difficulty rises through each week, Monday to Sunday, and the greedy playout wins at most half the days.
+TEST_F(DailyLibrary, WeeklyRhythmOfDifficultyAndFewGreedyWins) {
+  const std::vector<std::string> grades = linesOf(sourceFile("lib-grades.txt"));
+  ASSERT_EQ(grades.size(), 7671u);
+  int greedyWins = 0;
+  double previous = -1;
+  int mondays = 0;
+  for (const std::string& row : grades) {
+    int y = 0, m = 0, d = 0, greedy = 0;
+    double difficulty = 0;
+    unsigned long long positions = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d-%d-%d\t%lf\t%d\t%llu", &y, &m, &d, &difficulty, &greedy, &positions), 6)
+        << row;
+    const int weekday = klondike::weekday(klondike::dayNumber(y, m, d));
+    if (weekday == 0) {
+      ++mondays;
+    } else {
+      EXPECT_GE(difficulty, previous) << row << " is easier than the day before it in its week";
+    }
+    previous = difficulty;
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d-%02d-%02d", y, m, d);
+    int deal[52];
+    const rapidjson::Value& value = doc_[key];
+    for (rapidjson::SizeType k = 0; k < 52; ++k) deal[k] = value[k].GetInt();
+    ASSERT_EQ(reference::Playout::play(deal, true), greedy) << row;
+    greedyWins += greedy == 52;
+  }
+  EXPECT_GT(mondays, 1000);
+  EXPECT_LE(greedyWins * 2, 7671);
 }
 
 }  // namespace

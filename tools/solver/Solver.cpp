@@ -106,7 +106,6 @@ struct Solver::Impl {
   uint8_t slotOf[kCards + 1];
 
   PositionTable table;
-  bool narrow = false;  // the quick pass: only the moves that most often lead somewhere
   std::vector<FMove> moves;
   std::vector<FMove> path;
   struct Frame {
@@ -376,8 +375,18 @@ struct Solver::Impl {
     // Column tops home.
     for (int k = 0; k < kColumns; ++k)
       if (col[k].n > 0 && goesHome(col[k].c[col[k].n - 1])) push(ColumnHome, k, 0);
-    // Runs that turn up a face-down card.
+    // Stock cards home; those reached without a redeal first.
+    for (int wrap = 1; wrap <= 2; ++wrap)
+      for (int j = 0; j < tlen; ++j)
+        if (reach[j] == wrap && goesHome(talon[j])) push(TalonHome, j, 0, 0, talon[j], wrap - 1);
+    // Runs that turn up a face-down card, the deepest column first.
+    int order[kColumns];
     for (int k = 0; k < kColumns; ++k) {
+      int i = k;
+      for (; i > 0 && col[order[i - 1]].down < col[k].down; --i) order[i] = order[i - 1];
+      order[i] = k;
+    }
+    for (int k : order) {
       const Col& from = col[k];
       if (from.down == 0 || from.n == from.down) continue;
       const int base = from.c[from.down];
@@ -391,10 +400,7 @@ struct Solver::Impl {
       const int t = target(base, k);
       if (t >= 0) push(ColumnToColumn, k, t, count);
     }
-    // Stock cards home, then to columns; those reached without a redeal first.
-    for (int wrap = 1; wrap <= 2; ++wrap)
-      for (int j = 0; j < tlen; ++j)
-        if (reach[j] == wrap && goesHome(talon[j])) push(TalonHome, j, 0, 0, talon[j], wrap - 1);
+    // Stock cards to columns; those reached without a redeal first.
     for (int wrap = 1; wrap <= 2; ++wrap) {
       for (int j = 0; j < tlen; ++j) {
         if (reach[j] != wrap) continue;
@@ -412,7 +418,6 @@ struct Solver::Impl {
     // Runs that empty their column: only with a king waiting to take the place at once (until then the move
     // only covers a card). Runs off a face-up card: only when that card then goes home; any other use of it is
     // the same as leaving the run where it is, the two cards of that rank and colour trading places.
-    if (narrow) return;
     const bool kingWaiting = kingAvailable(reach);
     for (int k = 0; k < kColumns; ++k) {
       const Col& from = col[k];
@@ -576,20 +581,9 @@ struct Solver::Impl {
     if (!validate(start).empty() || talonCards > kStockCards) return result;
     for (const Column& c : start.columns)
       if (c.faceDown > 15) return result;
-    // First a narrow search that only looks for a win (most deals have many), then the whole one for a proof.
-    Outcome outcome = Outcome::Capped;
-    if (limits.quickPositions > 0) {
-      narrow = true;
-      load(start);
-      outcome = search(std::min(limits.quickPositions, limits.maxPositions));
-      result.positions = table.size();
-      narrow = false;
-    }
-    if (outcome != Outcome::Won && result.positions < limits.maxPositions) {
-      load(start);
-      outcome = search(limits.maxPositions - result.positions);
-      result.positions += table.size();
-    }
+    load(start);
+    const Outcome outcome = search(limits.maxPositions);
+    result.positions = table.size();
     if (outcome == Outcome::Won) {
       finish();
       std::vector<Move> line;

@@ -30,9 +30,6 @@ namespace klondike {
 struct SolveLimits {
   // About 32 bytes each in the table: the default stays well under 256 MB.
   uint64_t maxPositions = 3'000'000;
-  // A first, narrower search for a win only (no runs split off face-up cards, no empty columns made without a
-  // king, no cards back from the foundations); its positions count against the cap. 0 skips it.
-  uint64_t quickPositions = 20'000;
 };
 
 struct SolveResult {

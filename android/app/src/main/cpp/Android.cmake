@@ -77,6 +77,7 @@ set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "${solitaire_options}")
 
 add_subdirectory(engine)
 add_subdirectory(platform)
+add_subdirectory(tools/solver)  # the solver the game uses for dates past the daily library
 add_subdirectory(Classes)
 
 # SDL2's activity loads libmain.so and runs its SDL_main; JNI_OnLoad installs the JNI host first.
