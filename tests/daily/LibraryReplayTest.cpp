@@ -4,6 +4,9 @@
 // through the pass counter, which has two). Every line must end with all 52 cards home.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -90,7 +93,22 @@ std::string readAll(const std::string& path) {
   return text.str();
 }
 
-class LibraryReplay : public e2e::GameTest {};
+// The table saves the game after every settled move; on a memory file system those syncs cost nothing, and
+// thousands of games are played here.
+class LibraryReplay : public e2e::GameTest {
+ protected:
+  void SetUp() override {
+    if (std::filesystem::is_directory("/dev/shm")) {
+      dataDir = "/dev/shm/solitaire-replay-" + std::to_string(::getpid());
+      std::filesystem::create_directories(dataDir);
+    }
+    e2e::GameTest::SetUp();
+  }
+  void TearDown() override {
+    e2e::GameTest::TearDown();
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+  }
+};
 
 TEST_F(LibraryReplay, EveryWinningLineWinsOnTheGamesTable) {
   rapidjson::Document lib;
