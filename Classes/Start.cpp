@@ -29,6 +29,7 @@
 #include "ads.h"
 #include "alpha.h"
 #include "gift.h"
+#include "setting.h"
 #include "levelup.h"
 #include "rate.h"
 #include "GameConstants.h"
@@ -201,6 +202,13 @@ void Start::initUI() {
   }
   if (gift* timedGift = gift::create(root->getChildByName("gift"))) addChild(timedGift);
   if (Video* video = Video::create(root->getChildByName("video"))) addChild(video);
+  // The same settings as at the table (without auto-collect, a choice of a game in play); how to play is there.
+  if (auto* settings = findAs<eng::ui::Widget>(root, "home_setting")) {
+    settings->addClickEventListener([this, sound](eng::Ref*) {
+      sound->button_ok();
+      if (setting* dialog = setting::create(false)) addChild(dialog, zorder::kScreenPage);
+    });
+  }
   if (IButton* daily = IButton::create(root->getChildByName("daily"))) {
     addChild(daily);
     daily->addClickEvent([this, sound] {

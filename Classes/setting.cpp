@@ -64,7 +64,14 @@ void setting::initUI(bool withAutoCollect) {
   row("sound", !sound->getEffectEnable(), false, [sound](bool on) { sound->setEffectEnable(on); });
   row("music", !sound->getMusicEnable(), false,
       [sound](bool on) { sound->setMusicEnable(on, numManager::getInstance()->getGameMode()); });
-  row("lefthand", store->getisLeft(), true, [](bool) { Command::getInstance()->changHandMode(); });
+  row("lefthand", store->getisLeft(), true, [store](bool on) {
+    // At the table the table turns round and keeps the choice; at home the next table reads it.
+    if (Command::getInstance()->getGameScene() != nullptr) {
+      Command::getInstance()->changHandMode();
+    } else {
+      store->setisLeft(on);
+    }
+  });
   row("messagepush", !store->getMessagePush(), false, [store](bool on) { store->setMessagePush(on); });
   if (withAutoCollect) {
     row("autocollect", store->getisAutoCollect(), true, [store](bool on) {

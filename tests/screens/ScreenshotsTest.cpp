@@ -5,6 +5,8 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/sdl/SdlOffscreen.h"
+
 #include "Daily.h"
 #include "Store.h"
 #include "bonus.h"
@@ -19,6 +21,11 @@ namespace {
 class Screenshots : public ScreenTest, public ::testing::WithParamInterface<int> {
  protected:
   Screenshots() { frameWidth = GetParam(); }
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    eng::sdl::installOffscreenRenderer();  // pictures come from the offscreen library
+  }
 
   void shot(const std::string& name) {
     const std::string dir = std::string(SOLITAIRE_BUILD_DIR) + "/screens/" + std::to_string(GetParam()) + "/";
@@ -52,8 +59,18 @@ TEST_P(Screenshots, DISABLED_EveryScreen) {
   over(home, paycoin::create(5000), "04-paycoin");
   over(home, levelup::create(1000, 10), "05-levelup");
   over(home, bonus::create(bonus_diamond, 20), "06-bonus");
+  tapNode("home_setting");
+  app().advance(0.4f);
+  shot("07-home-settings");
+  tapNode("settings_root/setting/howto");
+  app().advance(0.4f);
+  shot("08-howto");
+  tapNode("howto_root/howto/close");
+  tapNode("settings_root/setting/close");
 
   startBet();
+  if (find("guide_skip") != nullptr) tapNode("guide_skip");  // the first game's guide, seen once
+  app().advance(0.3f);
   shot("10-table");
   for (int i = 0; i < 6; ++i) tapNode("waste");
   app().advance(1.0f);
@@ -61,10 +78,6 @@ TEST_P(Screenshots, DISABLED_EveryScreen) {
   open("setting");
   app().advance(0.4f);
   shot("12-settings");
-  tapNode("settings_root/setting/howto");
-  app().advance(0.4f);
-  shot("13-howto");
-  tapNode("howto_root/howto/close");
   tapNode("settings_root/setting/close");
   open("exit");
   shot("14-exit");

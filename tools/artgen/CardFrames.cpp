@@ -57,6 +57,7 @@ std::vector<Frame> allFrames() {
   addKitFrames(frames);
   addBackgroundFrames(frames);
   addRecordFrames(frames);
+  addHowtoFrames(frames);
   return frames;
 }
 

@@ -24,6 +24,7 @@ void addGameFrames(std::vector<Frame>& out);
 void addKitFrames(std::vector<Frame>& out);
 void addBackgroundFrames(std::vector<Frame>& out);
 void addRecordFrames(std::vector<Frame>& out);
+void addHowtoFrames(std::vector<Frame>& out);
 
 // All frames in a fixed order.
 std::vector<Frame> allFrames();
