@@ -88,7 +88,11 @@ int runGame(const desktop::DesktopOptions& options) {
   }
   // Opening the sound device may take a tenth of a second (longer with no device to find): it opens on
   // a thread of its own while the window opens and the game starts. SDL's audio and video start apart.
-  auto opening = std::make_unique<eng::AsyncAudioPlayer>([] { return eng::SdlAudioPlayer::create(); });
+  auto opening = std::make_unique<eng::AsyncAudioPlayer>([] {
+    std::unique_ptr<eng::AudioPlayer> player = eng::SdlAudioPlayer::create();
+    SDL_TLSCleanup();  // SDL's data for this thread (its error text), which SDL did not start
+    return player;
+  });
   eng::AsyncAudioPlayer* audio = opening.get();
   eng::AudioPlayer::setInstance(std::move(opening));
   eng::sdl::SdlWindow* window = eng::sdl::SdlWindow::create("Solitaire", width, height);
