@@ -14,3 +14,6 @@ add_test(NAME AndroidProject.JavaCompilesAgainstTheAndroidApi
   -DJAVAC=${Java_JAVAC_EXECUTABLE} -P ${CMAKE_CURRENT_LIST_DIR}/compile_java.cmake)
 add_test(NAME AndroidProject.ManifestNamesWhatExists
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/check_manifest.cmake)
+add_test(NAME AndroidProject.NativeBuildConfigures
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/android_native
+  -DGENERATOR=${CMAKE_GENERATOR} -P ${CMAKE_CURRENT_LIST_DIR}/configure_native.cmake)
