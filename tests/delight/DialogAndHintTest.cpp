@@ -14,16 +14,6 @@
 namespace e2e {
 namespace {
 
-template <class T>
-T* findIn(eng::Node* root) {
-  if (root == nullptr) return nullptr;
-  if (auto* hit = dynamic_cast<T*>(root)) return hit;
-  for (eng::Node* child : root->getChildren()) {
-    if (T* hit = findIn<T>(child)) return hit;
-  }
-  return nullptr;
-}
-
 class Delight : public GameTest {
  protected:
   void SetUp() override {
@@ -47,7 +37,7 @@ TEST_F(Delight, StatisticsDialogShowsEachKindAndResetsOnlyAfterConfirmation) {
 
   tapNode("stats");
   settleDialog();
-  stats* dialog = findIn<stats>(scene());
+  stats* dialog = findLayer<stats>(scene());
   ASSERT_NE(dialog, nullptr) << "the home screen's statistics button opens the dialog";
   EXPECT_EQ(dialog->getPage(), StatKind::BetDrawThree) << "the draw mode chosen at home";
   EXPECT_EQ(text("played_value"), "2");
@@ -102,7 +92,7 @@ TEST_F(Delight, TheHintGlidesACopyOfTheMarkedCardToWhereTheMoveWouldPutIt) {
   HintGlide* glide = nullptr;
   for (int frame = 0; frame < 600 && glide == nullptr; ++frame) {
     app().step();
-    glide = findIn<HintGlide>(scene());
+    glide = findLayer<HintGlide>(scene());
   }
   ASSERT_NE(glide, nullptr) << "the hint after the deal shows its move";
   auto* finder = dynamic_cast<Notice*>(Command::getInstance()->getNotice());
@@ -126,7 +116,7 @@ TEST_F(Delight, TheHintGlidesACopyOfTheMarkedCardToWhereTheMoveWouldPutIt) {
   // The same hint refreshed with nothing changed is not shown again.
   finder->update();
   app().advance(0.1f);
-  EXPECT_EQ(findIn<HintGlide>(scene()), nullptr);
+  EXPECT_EQ(findLayer<HintGlide>(scene()), nullptr);
 
   // Playing the hinted card puts it where its copy went.
   Zone* pile = hinted->getZone();
@@ -145,7 +135,7 @@ TEST_F(Delight, TheFirstGameGuideFollowsThePlayerAndNeverReturnsOnceDismissed) {
   Start::setNextDealSeed(12);
   tapNode("play");
   app().advance(3.0f);
-  guide* steps = findIn<guide>(scene());
+  guide* steps = findLayer<guide>(scene());
   ASSERT_NE(steps, nullptr) << "a fresh install's first game is guided";
   EXPECT_EQ(steps->getStep(), 0);
   EXPECT_EQ(text("guide_title"), "Draw");
@@ -170,7 +160,7 @@ TEST_F(Delight, TheFirstGameGuideFollowsThePlayerAndNeverReturnsOnceDismissed) {
   EXPECT_FALSE(DataManager::getInstance()->getGuideDone());
   tapNode("guide_next");
   app().step();
-  EXPECT_EQ(findIn<guide>(scene()), nullptr);
+  EXPECT_EQ(findLayer<guide>(scene()), nullptr);
   EXPECT_TRUE(DataManager::getInstance()->getGuideDone());
 
   // Home and a new game: no guide, also after a relaunch.
@@ -185,17 +175,17 @@ TEST_F(Delight, TheFirstGameGuideFollowsThePlayerAndNeverReturnsOnceDismissed) {
   tapNode("play");
   app().advance(3.0f);
   ASSERT_NE(running<GameScene>(), nullptr);
-  EXPECT_EQ(findIn<guide>(scene()), nullptr);
+  EXPECT_EQ(findLayer<guide>(scene()), nullptr);
 }
 
 TEST_F(Delight, SkippingTheGuideEndsItForGood) {
   Start::setNextDealSeed(12);
   tapNode("play");
   app().advance(3.0f);
-  ASSERT_NE(findIn<guide>(scene()), nullptr);
+  ASSERT_NE(findLayer<guide>(scene()), nullptr);
   tapNode("guide_skip");
   app().step();
-  EXPECT_EQ(findIn<guide>(scene()), nullptr);
+  EXPECT_EQ(findLayer<guide>(scene()), nullptr);
   EXPECT_TRUE(DataManager::getInstance()->getGuideDone());
 }
 

@@ -15,16 +15,6 @@ namespace {
 
 constexpr long kSeed = 12;  // a draw-three deal at stake 500 that the planner wins
 
-template <class T>
-T* findIn(eng::Node* root) {
-  if (root == nullptr) return nullptr;
-  if (auto* hit = dynamic_cast<T*>(root)) return hit;
-  for (eng::Node* child : root->getChildren()) {
-    if (T* hit = findIn<T>(child)) return hit;
-  }
-  return nullptr;
-}
-
 TEST(StatisticsText, RoundTripsAndRefusesWhatIsNotARecord) {
   eng::TestEnvironment env;
   Statistics::resetInstance();
@@ -91,7 +81,7 @@ class Record : public GameTest {
     Statistics::resetInstance();
   }
   eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
-  GameRecord* record() const { return findIn<GameRecord>(scene()); }
+  GameRecord* record() const { return findLayer<GameRecord>(scene()); }
 
   void deal() {
     Start::setNextDealSeed(kSeed);
@@ -160,14 +150,14 @@ TEST_F(Record, AWonGameCascadesThenOpensTheDialogAndCountsOnceAcrossARelaunch) {
   WinCascade* cascade = nullptr;
   for (int frame = 0; frame < 1200 && cascade == nullptr; ++frame) {
     app().step();
-    cascade = findIn<WinCascade>(scene());
-    ASSERT_EQ(findIn<win>(scene()), nullptr) << "no dialog before the celebration";
+    cascade = findLayer<WinCascade>(scene());
+    ASSERT_EQ(findLayer<win>(scene()), nullptr) << "no dialog before the celebration";
   }
   ASSERT_NE(cascade, nullptr) << "a won game is celebrated";
   EXPECT_FALSE(Command::getInstance()->anyCardMoving()) << "it starts once every card has landed";
   app().advance(WinCascade::kSeconds + 0.2f);
-  EXPECT_EQ(findIn<WinCascade>(scene()), nullptr);
-  ASSERT_NE(findIn<win>(scene()), nullptr);
+  EXPECT_EQ(findLayer<WinCascade>(scene()), nullptr);
+  ASSERT_NE(findLayer<win>(scene()), nullptr);
 
   const StatLine l = Statistics::getInstance()->line(StatKind::BetDrawThree);
   EXPECT_EQ(l.played, 1);
@@ -186,8 +176,8 @@ TEST_F(Record, AWonGameCascadesThenOpensTheDialogAndCountsOnceAcrossARelaunch) {
 TEST_F(Record, AnAppEndedDuringTheCascadeComesBackToTheWinAndPaysItOnce) {
   deal();
   playToTheLastCard();
-  for (int frame = 0; frame < 1200 && findIn<WinCascade>(scene()) == nullptr; ++frame) app().step();
-  ASSERT_NE(findIn<WinCascade>(scene()), nullptr);
+  for (int frame = 0; frame < 1200 && findLayer<WinCascade>(scene()) == nullptr; ++frame) app().step();
+  ASSERT_NE(findLayer<WinCascade>(scene()), nullptr);
   app().advance(1.0f);
   const long long coins = numManager::getInstance()->getcoin_num();
   restart();
@@ -195,7 +185,7 @@ TEST_F(Record, AnAppEndedDuringTheCascadeComesBackToTheWinAndPaysItOnce) {
   // The table as last saved: every card home, or all open with the collect button offered again.
   if (visible("Collect")) tapNode("Collect");
   app().advance(20.0f);
-  win* dialog = findIn<win>(scene());
+  win* dialog = findLayer<win>(scene());
   ASSERT_NE(dialog, nullptr) << "the win is offered again";
   const long long prize = dialog->getInfo().coin;
   EXPECT_GT(prize, 0);
@@ -214,14 +204,14 @@ TEST_F(Record, ATapSkipsTheCascade) {
   WinCascade* cascade = nullptr;
   for (int frame = 0; frame < 1200 && cascade == nullptr; ++frame) {
     app().step();
-    cascade = findIn<WinCascade>(scene());
+    cascade = findLayer<WinCascade>(scene());
   }
   ASSERT_NE(cascade, nullptr);
   app().advance(0.5f);
   app().tap({100, 600});
   app().step();
-  EXPECT_EQ(findIn<WinCascade>(scene()), nullptr);
-  EXPECT_NE(findIn<win>(scene()), nullptr) << "the dialog opens at once";
+  EXPECT_EQ(findLayer<WinCascade>(scene()), nullptr);
+  EXPECT_NE(findLayer<win>(scene()), nullptr) << "the dialog opens at once";
   for (Foundation* f : Command::getInstance()->foundations()) {
     for (Solitaire* card : *f->getVector()) EXPECT_TRUE(card->isVisible()) << "the foundations show again";
   }
@@ -235,8 +225,8 @@ TEST_F(Record, AGameLeftEarlyCountsAsPlayedAndEndsTheStreak) {
   app().advance(0.5f);
   tapNode("yes");
   app().advance(0.5f);
-  ASSERT_NE(findIn<win>(scene()), nullptr) << "the cash-out";
-  EXPECT_EQ(findIn<WinCascade>(scene()), nullptr) << "only a won game is celebrated";
+  ASSERT_NE(findLayer<win>(scene()), nullptr) << "the cash-out";
+  EXPECT_EQ(findLayer<WinCascade>(scene()), nullptr) << "only a won game is celebrated";
   const StatLine l = Statistics::getInstance()->line(StatKind::BetDrawThree);
   EXPECT_EQ(l.played, 2);
   EXPECT_EQ(l.won, 1);

@@ -15,16 +15,6 @@
 namespace e2e {
 namespace {
 
-template <class T>
-T* findIn(eng::Node* root) {
-  if (root == nullptr) return nullptr;
-  if (auto* hit = dynamic_cast<T*>(root)) return hit;
-  for (eng::Node* child : root->getChildren()) {
-    if (T* hit = findIn<T>(child)) return hit;
-  }
-  return nullptr;
-}
-
 class DelightScreens : public GameTest {
  protected:
   void SetUp() override {
@@ -51,7 +41,7 @@ TEST_F(DelightScreens, GuideHintCascadeAndStatistics) {
   HintGlide* first = nullptr;
   for (int frame = 0; frame < 600 && first == nullptr; ++frame) {
     app().step();
-    first = findIn<HintGlide>(scene());
+    first = findLayer<HintGlide>(scene());
   }
   if (first != nullptr) {
     app().advance(HintGlide::kWait + HintGlide::kGlide * 0.7f);
@@ -72,14 +62,14 @@ TEST_F(DelightScreens, GuideHintCascadeAndStatistics) {
     player.perform(move);
   }
   if (command->getCollectbtn()->isVisible()) tapNode("Collect");
-  for (int frame = 0; frame < 1200 && findIn<WinCascade>(scene()) == nullptr; ++frame) app().step();
-  ASSERT_NE(findIn<WinCascade>(scene()), nullptr);
+  for (int frame = 0; frame < 1200 && findLayer<WinCascade>(scene()) == nullptr; ++frame) app().step();
+  ASSERT_NE(findLayer<WinCascade>(scene()), nullptr);
   app().advance(1.6f);
   shot("cascade");
   app().advance(2.0f);
   tapNode("collect");
   app().advance(8.0f);
-  if (findIn<levelup>(scene()) != nullptr) {
+  if (findLayer<levelup>(scene()) != nullptr) {
     tapNode("collect");
     app().advance(3.0f);
   }

@@ -20,16 +20,6 @@ namespace {
 // generator's greedy playout: a hard deal that still has a solution.
 constexpr long kSeed = 12;
 
-template <class T>
-T* findLayer(eng::Node* root) {
-  if (root == nullptr) return nullptr;
-  if (auto* hit = dynamic_cast<T*>(root)) return hit;
-  for (eng::Node* child : root->getChildren()) {
-    if (T* hit = findLayer<T>(child)) return hit;
-  }
-  return nullptr;
-}
-
 class BetGame : public GameTest {
  protected:
   eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }

@@ -31,6 +31,17 @@
 
 namespace e2e {
 
+// The first node of type T in the tree under `root`, depth first (a dialog, a layer, a widget).
+template <class T>
+T* findLayer(eng::Node* root) {
+  if (root == nullptr) return nullptr;
+  if (auto* hit = dynamic_cast<T*>(root)) return hit;
+  for (eng::Node* child : root->getChildren()) {
+    if (T* hit = findLayer<T>(child)) return hit;
+  }
+  return nullptr;
+}
+
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {

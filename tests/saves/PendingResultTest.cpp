@@ -13,19 +13,10 @@ namespace saves {
 namespace {
 
 using e2e::Board;
+using e2e::findLayer;
 using e2e::Move;
 
 constexpr long kSeed = 12;  // a hard deal at 500 in draw three that still has a solution
-
-template <class T>
-T* findLayer(eng::Node* root) {
-  if (root == nullptr) return nullptr;
-  if (auto* hit = dynamic_cast<T*>(root)) return hit;
-  for (eng::Node* child : root->getChildren()) {
-    if (T* hit = findLayer<T>(child)) return hit;
-  }
-  return nullptr;
-}
 
 class PendingResult : public e2e::GameTest {
  protected:

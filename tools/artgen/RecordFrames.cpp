@@ -45,25 +45,22 @@ void clock(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+void arrowPath(cairo_t* cr) {
+  cairo_move_to(cr, 45, 84);
+  cairo_line_to(cr, 82, 44);
+  cairo_line_to(cr, 60, 44);
+  cairo_line_to(cr, 60, 6);
+  cairo_line_to(cr, 30, 6);
+  cairo_line_to(cr, 30, 44);
+  cairo_line_to(cr, 8, 44);
+  cairo_close_path(cr);
+}
+
 // A fat golden arrow pointing down, for the guide to point at a place on the table.
 void pointer(cairo_t* cr) {
-  cairo_move_to(cr, 45, 84);
-  cairo_line_to(cr, 82, 44);
-  cairo_line_to(cr, 60, 44);
-  cairo_line_to(cr, 60, 6);
-  cairo_line_to(cr, 30, 6);
-  cairo_line_to(cr, 30, 44);
-  cairo_line_to(cr, 8, 44);
-  cairo_close_path(cr);
+  arrowPath(cr);
   fillVertical(cr, 6, 84, hex("#fff1a8"), hex("#f0a21c"));
-  cairo_move_to(cr, 45, 84);
-  cairo_line_to(cr, 82, 44);
-  cairo_line_to(cr, 60, 44);
-  cairo_line_to(cr, 60, 6);
-  cairo_line_to(cr, 30, 6);
-  cairo_line_to(cr, 30, 44);
-  cairo_line_to(cr, 8, 44);
-  cairo_close_path(cr);
+  arrowPath(cr);  // the fill used the path up
   setColor(cr, hex("#8a4a08"));
   cairo_set_line_width(cr, 3.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
