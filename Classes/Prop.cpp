@@ -11,6 +11,7 @@
 #include "AudioEngine.h"
 #include "Back.h"
 #include "Command.h"
+#include "Solitaire.h"
 #include "numManager.h"
 #include "prop_purchase.h"
 #include "GameConstants.h"
@@ -140,10 +141,7 @@ bool Prop::canAct(prop_purchase_type type) {
 void Prop::refuse(eng::Node* node) {
   AudioEngine::getInstance()->nomove();
   if (node == nullptr) return;
-  node->runAction(eng::Sequence::create(eng::MoveBy::create(0.01f, {5, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
-                                        eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
-                                        eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.01f, {-5, 0}),
-                                        nullptr));
+  node->runAction(Solitaire::shakeAction());
 }
 
 void Prop::UndoEvent() {

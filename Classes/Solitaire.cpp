@@ -235,10 +235,12 @@ void Solitaire::flipToBack(bool animated) {
   flipTo(FaceDown, animated);
 }
 
-void Solitaire::shake() {
-  runAction(eng::Sequence::create(eng::MoveBy::create(0.01f, {5, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
-                                  eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
-                                  eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.01f, {-5, 0}), nullptr));
+void Solitaire::shake() { runAction(shakeAction()); }
+
+eng::Action* Solitaire::shakeAction() {
+  return eng::Sequence::create(eng::MoveBy::create(0.01f, {5, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
+                               eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.02f, {-10, 0}),
+                               eng::MoveBy::create(0.02f, {10, 0}), eng::MoveBy::create(0.01f, {-5, 0}), nullptr);
 }
 
 void Solitaire::startNotice() {

@@ -14,8 +14,9 @@
 class Zone;
 
 namespace eng {
+class Action;
 class Event;
-}
+}  // namespace eng
 
 class Solitaire : public eng::Sprite {
  public:
@@ -57,6 +58,8 @@ class Solitaire : public eng::Sprite {
   void flipToFront(bool animated);
   void flipToBack(bool animated);
   void shake();
+  // The shake of a card that cannot move, for anything that answers "no move" (a prop that cannot act).
+  static eng::Action* shakeAction();
   void startNotice();
   void stopNotice();
 

@@ -419,13 +419,15 @@ void KeyValueStore::beginLocked() {
     txFailed_ = true;
     return;
   }
+  if (!execLogged("BEGIN IMMEDIATE", "beginning a transaction")) txFailed_ = true;
+}
+
+bool KeyValueStore::execLogged(const char* sql, const char* what) {
   char* err = nullptr;
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err);
-  if (rc != SQLITE_OK) {
-    log("KeyValueStore: cannot begin a transaction in %s: %s", file_.c_str(), err ? err : sqlite3_errstr(rc));
-    txFailed_ = true;
-  }
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) log("KeyValueStore: %s in %s failed: %s", what, file_.c_str(), err ? err : sqlite3_errstr(rc));
   sqlite3_free(err);
+  return rc == SQLITE_OK;
 }
 
 bool KeyValueStore::endLocked() {
@@ -435,13 +437,7 @@ bool KeyValueStore::endLocked() {
   txFailed_ = false;
   const bool open = db_ && !sqlite3_get_autocommit(db_);
   if (ok && open) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-      log("KeyValueStore: commit in %s failed: %s", file_.c_str(), err ? err : sqlite3_errstr(rc));
-      ok = false;
-    }
-    sqlite3_free(err);
+    ok = execLogged("COMMIT", "commit");
   } else if (ok) {
     ok = db_ != nullptr;  // nothing was begun: the store could not be opened
   }

@@ -112,6 +112,7 @@ class KeyValueStore {
   void onError(int rc, const char* what);
   void beginLocked();
   bool endLocked();
+  bool execLogged(const char* sql, const char* what);  // false, with a log line, when SQLite refuses
 
   mutable std::recursive_mutex mutex_;  // recursive: a Transaction holds it while its own thread sets
   sqlite3* db_ = nullptr;
