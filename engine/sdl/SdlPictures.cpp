@@ -76,11 +76,17 @@ SDL_Texture* emptyTexture(SDL_Renderer* renderer, int width, int height, const s
 }
 
 // The texture from the cache's entry, band by band; null when the cache has no sound entry.
-SDL_Texture* fromCache(SDL_Renderer* renderer, const std::string& file, PictureCache::Level level, int& width,
-                       int& height) {
+SDL_Texture* fromCache(SDL_Renderer* renderer, Texture* texture, PictureCache::Level level, int& width, int& height) {
+  const std::string& file = texture->path();
   PictureCache* cache = pictureCache();
   PictureCache::Entry entry;
   if (cache == nullptr || !cache->open(file, entry)) return nullptr;
+  // The frames were laid out on the size in the PNG's header: an entry of any other size is not this picture.
+  if (entry.width(PictureCache::kFull) != texture->pixelWidth() ||
+      entry.height(PictureCache::kFull) != texture->pixelHeight()) {
+    log("SdlPictures: the cached picture of \"%s\" has another size than the PNG; decoding the PNG", file.c_str());
+    return nullptr;
+  }
   width = entry.width(level);
   height = entry.height(level);
   SDL_Texture* made = emptyTexture(renderer, width, height, file);
@@ -129,7 +135,7 @@ SDL_Texture* makePictureTexture(SDL_Renderer* renderer, Texture* texture, Pictur
     }
   }
   if (!pixels) {
-    if (SDL_Texture* cached = fromCache(renderer, file, level, width, height)) return cached;
+    if (SDL_Texture* cached = fromCache(renderer, texture, level, width, height)) return cached;
     auto made = std::make_unique<DecodedPicture>();
     auto full = std::make_shared<PixelImage>();
     if (!decodePng(file, *full)) {
