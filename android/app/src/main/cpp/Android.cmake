@@ -6,6 +6,8 @@ if(NOT tp OR NOT EXISTS ${tp}/SDL2/CMakeLists.txt)
   message(FATAL_ERROR "SOLITAIRE_THIRD_PARTY_DIR has no pinned sources; build through Gradle (android/README.md)")
 endif()
 find_package(JNI REQUIRED)  # the NDK's jni.h
+# Every static library here ends up in a shared one (libmain.so, SDL2's libraries).
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 find_package(Threads REQUIRED)
 
 # Third-party code is built without the game's warnings-as-errors.
