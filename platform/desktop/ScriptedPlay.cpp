@@ -172,8 +172,10 @@ void ScriptedPlay::act() {
     tap(leave->findChild("yes"));
     return;
   }
+  const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
   if (auto* purchase = findLayer<prop_purchase>(scene)) {
-    tap(purchase->findChild("use"));
+    // Mostly bought; now and then closed, by a player who changes their mind or whose prop cannot act now.
+    tap(purchase->findChild(roll < 70 ? "use" : "XX"));
     return;
   }
   if (findLayer<Start>(scene) != nullptr) {
@@ -183,7 +185,6 @@ void ScriptedPlay::act() {
   if (findLayer<GameScene>(scene) == nullptr || !tableIdle()) return;
 
   Command* command = Command::getInstance();
-  const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
   if (roll < 55) {
     // A card a finger can touch: each face-up column card by its visible strip, any other pile's top.
     struct Target {
@@ -222,8 +223,10 @@ void ScriptedPlay::act() {
   } else if (roll < 92) {
     Prop* undo = Back::getInstance()->getBackBtn();
     if (undo != nullptr && undo->getFreeNum() > 0 && Back::getInstance()->getBackVecSize() > 0) tapNamed("revoke");
-  } else if (roll < 95) {
+  } else if (roll < 94) {
     tapNamed("freecard");
+  } else if (roll < 96) {
+    tapNamed("shuffle");
   } else if (roll < 98) {
     tapNamed("exit");
   }

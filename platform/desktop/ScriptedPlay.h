@@ -1,10 +1,10 @@
 #pragma once
 // Scripted play for the kill test (--play-script SEED): once the launch has shown its first frame the player
 // writes what the launch brought back (the screen, the table, an offered result, the balances) to a report file,
-// then plays bet games by taps from a seeded random generator: cards, the stock, undo, the free card, cashing
-// out, collecting, dealing the next game. Before every change of the saved game or of a kept result reaches the
-// store it appends a journal line with both rows and the balances that go with them, so that a test killing
-// the program at any moment knows what the store may hold.
+// then plays bet games by taps from a seeded random generator: cards, the stock, undo, the free card, the shuffle,
+// the extra pass, cashing out, collecting, dealing the next game. Before every change of the saved game or of a kept
+// result reaches the store it appends a journal line with both rows and the balances that go with them, so that a test
+// killing the program at any moment knows what the store may hold.
 #include <cstdint>
 #include <random>
 #include <string>
