@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+
+#include "Klondike.h"
 
 namespace {
 
@@ -40,8 +44,29 @@ TEST(DealTool, GenerateAndScoreAgree) {
   EXPECT_EQ(score.out, "52\n");
 }
 
+// The solver's verdicts: a winnable deal with its line, which the rules replay to a win; the cap's "gave up".
+TEST(DealTool, SolvePrintsTheVerdictAndTheWinningLine) {
+  const ToolRun won = dealtool(std::string("solve --mode 3 ") + kPinnedDeal);
+  EXPECT_EQ(won.status, 0);
+  ASSERT_EQ(won.out.substr(0, 9), "winnable\n");
+  std::vector<klondike::Move> line;
+  ASSERT_TRUE(klondike::parseMoves(won.out.substr(9), line)) << won.out;
+  int deal[52];
+  std::istringstream cards(kPinnedDeal);
+  for (int& c : deal) cards >> c;
+  klondike::Position p;
+  ASSERT_TRUE(klondike::Position::fromDeal(deal, p));
+  for (const klondike::Move& m : line) ASSERT_TRUE(klondike::applyMove(p, m)) << klondike::toText(m);
+  EXPECT_TRUE(p.won());
+  const ToolRun capped = dealtool(std::string("solve --mode 3 --max-positions 2 ") + kPinnedDeal);
+  EXPECT_EQ(capped.status, 0);
+  EXPECT_EQ(capped.out, "gave up\n");
+}
+
 TEST(DealTool, RefusesBadInput) {
   const char* bad[] = {
+      "solve --mode 1 1 2 3",                    // the solver plays draw three
+      "solve --mode 3 1 2 3",                    // too few cards
       "",                                        // no command
       "shuffle --mode 3",                        // unknown command
       "score --mode 2 1 2 3",                    // no such mode
