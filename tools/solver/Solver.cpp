@@ -16,9 +16,13 @@ struct Key {
 };
 
 // Open addressing with linear probing; grows by doubling at three quarters full. The whole key is stored, so
-// two positions are never taken for one.
+// two positions are never taken for one. The redeals left (two bits of the key) are not part of the identity
+// but a value: a position already met with at least as many redeals left covers this one, since every line
+// from here is open from there too.
 class PositionTable {
  public:
+  static constexpr uint64_t kRedealBits = uint64_t{3} << 61;
+
   void reset() {
     if (slots_.size() != kStart) {
       slots_.assign(kStart, Key{});
@@ -30,7 +34,8 @@ class PositionTable {
   }
   uint64_t size() const { return count_; }
 
-  bool insert(const Key& key) {  // false when already there
+  // False when the position, or the same with more redeals left, is there already.
+  bool insert(const Key& key) {
     if ((count_ + 1) * 4 > slots_.size() * 3) grow();
     return place(slots_, key);
   }
@@ -42,8 +47,13 @@ class PositionTable {
     uint64_t h = k.w[0] * 0x9E3779B97F4A7C15ULL;
     h ^= (k.w[1] + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
     h ^= (k.w[2] + (h >> 31)) * 0x94D049BB133111EBULL;
-    h ^= (k.w[3] + (h >> 27)) * 0x9E3779B97F4A7C15ULL;
+    h ^= ((k.w[3] & ~kRedealBits) + (h >> 27)) * 0x9E3779B97F4A7C15ULL;
     return static_cast<size_t>(h ^ (h >> 32));
+  }
+
+  static bool samePosition(const Key& a, const Key& b) {
+    return a.w[0] == b.w[0] && a.w[1] == b.w[1] && a.w[2] == b.w[2] &&
+           ((a.w[3] ^ b.w[3]) & ~kRedealBits) == 0;
   }
 
   bool place(std::vector<Key>& slots, const Key& key) {
@@ -54,7 +64,11 @@ class PositionTable {
         ++count_;
         return true;
       }
-      if (slots[i] == key) return false;
+      if (samePosition(slots[i], key)) {
+        if ((slots[i].w[3] & kRedealBits) >= (key.w[3] & kRedealBits)) return false;
+        slots[i].w[3] = key.w[3];  // met again with more redeals: worth another look
+        return true;
+      }
     }
   }
 
@@ -470,9 +484,17 @@ struct Solver::Impl {
     if (r >= 2) {
       for (int j = 0; j < tlen; ++j)
         if (reach[j] != 0 && fitsCard(talon[j])) return true;
-      for (const Col& k : col)
-        for (int i = k.down; i < k.n; ++i)
-          if (fitsCard(k.c[i])) return true;
+      // A column card only by a move the search makes: one that turns up a card, empties its column for a
+      // waiting king, or leaves a card that goes home.
+      const bool kingWaiting = kingAvailable(reach);
+      for (const Col& k : col) {
+        for (int i = k.down; i < k.n; ++i) {
+          if (!fitsCard(k.c[i])) continue;
+          if (i == k.down && k.down > 0) return true;
+          if (i == 0 && kingWaiting) return true;
+          if (i > k.down && goesHome(k.c[i - 1])) return true;
+        }
+      }
       for (int s = 1; s <= kSuits; ++s)
         if (found[s - 1] == r - 1 && fitsCard(cardOf(r - 1, s))) return true;
     }
@@ -485,12 +507,14 @@ struct Solver::Impl {
 
   // With the stock gone and every card open, the lowest card left is always a column top that can go home.
   void finish() {
-    while (!won()) {
+    for (bool moved = true; moved && !won();) {
+      moved = false;
       for (int k = 0; k < kColumns; ++k) {
         if (col[k].n > 0 && goesHome(col[k].c[col[k].n - 1])) {
           FMove m{ColumnHome, static_cast<uint8_t>(k), 0, 0, 0, 0, 0, 0};
           apply(m);
           path.push_back(m);
+          moved = true;
         }
       }
     }
