@@ -1012,8 +1012,11 @@ void Command::videoShowEnd(int amount) {
     eng::log("Command: a watched video's reward arrived with no scene running; nothing shown");
     return;
   }
-  if (bonus* reward = bonus::create(bonus_diamond, amount)) scene->addChild(reward, 21);
+  // The reward owed and the video used are saved together.
+  DataManager::getInstance()->transaction([&] {
+    if (bonus* reward = bonus::create(bonus_diamond, amount)) scene->addChild(reward, 21);
+    if (store_ != nullptr) store_->playEnd();
+    if (video_ != nullptr) video_->playEnd();
+  });
   InfoHelper::getInstance()->Video();
-  if (store_ != nullptr) store_->playEnd();
-  if (video_ != nullptr) video_->playEnd();
 }

@@ -171,6 +171,7 @@ namespace {
 const char* const kSavedGame = "SAVEDGAME";
 const char* const kPendingResult = "PENDINGRESULT";
 const char* const kLevelReward = "LEVELREWARD";
+const char* const kOwedBonus = "OWEDBONUS";
 }  // namespace
 
 std::string DataManager::getSavedGame() { return store()->getStringForKey(kSavedGame, ""); }
@@ -206,4 +207,36 @@ void DataManager::setLevelReward(int coins, int diamonds) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%d,%d", coins > 0 ? coins : 0, diamonds > 0 ? diamonds : 0);
   store()->setStringForKey(kLevelReward, buf);
+}
+
+std::vector<std::pair<int, int>> DataManager::getOwedBonuses() {
+  std::vector<std::pair<int, int>> owed;
+  const std::string text = store()->getStringForKey(kOwedBonus, "");
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string entry = text.substr(start, end - start);
+    int type = 0, amount = 0;
+    char rest = 0;
+    if (std::sscanf(entry.c_str(), "%d,%d%c", &type, &amount, &rest) == 2 && (type == 0 || type == 1) && amount >= 0)
+      owed.emplace_back(type, amount);
+    else
+      eng::log("DataManager: an owed bonus \"%s\" is unreadable and dropped", entry.c_str());
+    start = end + 1;
+  }
+  return owed;
+}
+
+void DataManager::setOwedBonuses(const std::vector<std::pair<int, int>>& owed) {
+  if (owed.empty()) {
+    if (store()->hasKey(kOwedBonus)) store()->deleteValueForKey(kOwedBonus);
+    return;
+  }
+  std::string text;
+  for (const auto& [type, amount] : owed) {
+    if (!text.empty()) text += ';';
+    text += std::to_string(type) + "," + std::to_string(amount);
+  }
+  store()->setStringForKey(kOwedBonus, text);
 }

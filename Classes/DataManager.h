@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DateUtils.h"
 
@@ -97,6 +99,10 @@ class DataManager {
   // default none): stored with the level when an experience award starts, removed when they are paid.
   void getLevelReward(int& coins, int& diamonds);
   void setLevelReward(int coins, int diamonds);
+  // Bonus rewards (timed gift, rewarded video) shown and not yet collected ("OWEDBONUS": "type,amount" entries
+  // joined by ';', default none): kept when the bonus dialog opens, removed when it pays.
+  std::vector<std::pair<int, int>> getOwedBonuses();
+  void setOwedBonuses(const std::vector<std::pair<int, int>>& owed);
 
   // The digit reader: every character is one digit, anything but '1'..'9' counting as 0.
   static long long atoi_(const char* s);

@@ -30,7 +30,7 @@ constexpr int kPurchase = 905;     // a prop purchase dialog
 constexpr int kCascade = 905;      // the win cascade
 constexpr int kTableStore = 910;   // the store opened from the table, over everything
 constexpr int kScreenPage = 100;   // the daily screen and statistics over the home screen, the settings' sub-pages
-constexpr int kLevelUp = 110;      // the level-up dialog, over the home screen and its pages
+constexpr int kHomeReward = 110;   // the level-up and bonus dialogs offered over the home screen and its pages
 constexpr int kExitNotice = 90;    // the first-exit notice
 }  // namespace zorder
 

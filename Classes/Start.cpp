@@ -30,6 +30,7 @@
 #include "alpha.h"
 #include "gift.h"
 #include "setting.h"
+#include "bonus.h"
 #include "levelup.h"
 #include "rate.h"
 #include "GameConstants.h"
@@ -85,7 +86,7 @@ bool Start::onLevelUp(int coins, int diamonds) {
   if (getChildByName("levelup") != nullptr) return true;
   levelup* dialog = levelup::create(coins, diamonds);
   if (dialog == nullptr) return false;
-  addChild(dialog, zorder::kLevelUp);
+  addChild(dialog, zorder::kHomeReward);
   return true;
 }
 
@@ -125,6 +126,8 @@ bool Start::init(const wininfo& record) {
   }
   // Level rewards still owed (a home screen left during its award, a killed app) are offered again.
   if (!numManager::getInstance()->isExpAwardRunning()) numManager::getInstance()->offerLevelReward();
+  // So are bonus rewards shown and not collected before the app ended.
+  bonus::offerOwed(this, zorder::kHomeReward);
   if (record.mode == GameMode_Daily) {
     if (Daily* daily = Daily::create()) addChild(daily, zorder::kScreenPage);
   }

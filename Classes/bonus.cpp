@@ -8,21 +8,35 @@
 #include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
+#include "DataManager.h"
 #include "PopIn.h"
 #include "DialogHelpers.h"
 #include "numManager.h"
 
-bonus* bonus::create(bonusType type, int amount) {
+namespace {
+bonus* make(bonusType type, int amount, bool owedAlready) {
   auto* dialog = new bonus();
-  if (dialog->init(type, amount)) {
+  if (dialog->init(type, amount, owedAlready)) {
     dialog->autorelease();
     return dialog;
   }
   delete dialog;
   return nullptr;
 }
+}  // namespace
 
-bool bonus::init(bonusType type, int amount) {
+bonus* bonus::create(bonusType type, int amount) { return make(type, amount, false); }
+
+bonus* bonus::createOwed(bonusType type, int amount) { return make(type, amount, true); }
+
+void bonus::offerOwed(eng::Node* parent, int zOrder) {
+  if (parent == nullptr) return;
+  for (const auto& [type, amount] : DataManager::getInstance()->getOwedBonuses()) {
+    if (bonus* dialog = createOwed(static_cast<bonusType>(type), amount)) parent->addChild(dialog, zOrder);
+  }
+}
+
+bool bonus::init(bonusType type, int amount, bool owedAlready) {
   if (!eng::Layer::init()) return false;
   if (type != bonus_coin && type != bonus_diamond) {
     eng::log("bonus: no reward of type %d", static_cast<int>(type));
@@ -64,15 +78,33 @@ bool bonus::init(bonusType type, int amount) {
     collect->addClickEventListener([this](eng::Ref*) {
       if (collected_) return;
       collected_ = true;
-      if (type_ == bonus_diamond) {
-        numManager::getInstance()->addDiamon(amount_, false);
-      } else {
-        numManager::getInstance()->addCoin(amount_);
-      }
+      DataManager* data = DataManager::getInstance();
+      data->transaction([&] {
+        if (type_ == bonus_diamond) {
+          numManager::getInstance()->addDiamon(amount_, false);
+        } else {
+          numManager::getInstance()->addCoin(amount_);
+        }
+        // Paid: it is owed no more.
+        auto owed = data->getOwedBonuses();
+        for (auto it = owed.begin(); it != owed.end(); ++it) {
+          if (it->first == static_cast<int>(type_) && it->second == amount_) {
+            owed.erase(it);
+            break;
+          }
+        }
+        data->setOwedBonuses(owed);
+      });
       dialogs::dismiss(this);
     });
   } else {
     eng::log("bonus: the panel has no \"collect\" button");
+  }
+  if (!owedAlready) {
+    DataManager* data = DataManager::getInstance();
+    auto owed = data->getOwedBonuses();
+    owed.emplace_back(static_cast<int>(type_), amount_);
+    data->setOwedBonuses(owed);
   }
   return true;
 }

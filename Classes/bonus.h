@@ -12,8 +12,14 @@ class bonus : public eng::Layer {
   static constexpr int kFallbackDiamonds = 20;
   static constexpr int kMaxDiamonds = 500;
 
+  // A reward just earned: shown, and owed (kept in the store) until "collect" pays it, so that a killed app
+  // offers it again.
   static bonus* create(bonusType type, int amount);
-  bool init(bonusType type, int amount);
+  // A reward owed from an earlier run: shown again, not owed twice.
+  static bonus* createOwed(bonusType type, int amount);
+  // Adds to `parent` a dialog for every reward still owed.
+  static void offerOwed(eng::Node* parent, int zOrder);
+  bool init(bonusType type, int amount, bool owedAlready = false);
   bonusType getType() const { return type_; }
   int getAmount() const { return amount_; }
 

@@ -132,6 +132,12 @@ void gift::updatedata(int minutes) {
 void gift::clickEvent() {
   AudioEngine::getInstance()->button_ok();
   if (timer_.count() < 1) return;
+  // The gift used and its reward owed are saved together.
+  DataManager::getInstance()->transaction([this] { claim(); });
+  InfoHelper::getInstance()->Bonus();
+}
+
+void gift::claim() {
   const bool wasFull = timer_.full();
   timer_.setCount(timer_.count() - 1);
   // The countdown starts only when a full box is opened; taking the second gift leaves it running.
@@ -148,7 +154,6 @@ void gift::clickEvent() {
   } else {
     eng::log("gift: a claimed gift has no screen to show its reward on");
   }
-  InfoHelper::getInstance()->Bonus();
 }
 
 void gift::format_gifttime(int minutes) {

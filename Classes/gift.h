@@ -39,6 +39,7 @@ class gift : public eng::Sprite {
   gift();
 
  private:
+  void claim();  // one gift used, its reward shown and owed
   eng::Node* time_ = nullptr;
   eng::Node* time_text_ = nullptr;
   eng::Node* bonus_ = nullptr;

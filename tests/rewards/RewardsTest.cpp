@@ -2,6 +2,7 @@
 // with a pinned clock: taps on what the player sees, minutes of scene time, time away across a trip to the
 // background and across a restart, and the host's video reports arriving from threads of its own.
 #include <atomic>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "platform/bridges/DesktopHost.h"
 #include "tests/dialogs/DialogFixture.h"
+#include "tests/e2e/KillAtEveryWrite.h"
 
 #include "DateUtils.h"
 #include "SDKManager.h"
@@ -422,4 +424,77 @@ TEST_F(Rewards, WithNoVideoLeftTheWatchButtonOnlySoundsAndTheStoreShowsTheCountd
   EXPECT_EQ(videoWidget()->getCountdown(), 99);
 }
 
+// A gift's or a video's reward shown in its dialog is owed until "collect" pays it: an app that ends with the
+// dialog open offers it again on the next launch, once, and pays it once.
+TEST_F(Rewards, ARewardLeftInItsDialogByAnEndedAppIsOfferedAgainAndPaidOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> earn;
+    bonusType type;
+  };
+  const Case cases[] = {
+      {"timed gift", [this] { tapGift(); }, bonus_coin},
+      {"rewarded video",
+       [this] {
+         openStore();
+         tapStore("watch");
+         hostVideoClose();
+         app().advance(0.5f);
+       },
+       bonus_diamond},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.earn();
+    ASSERT_NE(one<bonus>(), nullptr);
+    const int amount = one<bonus>()->getAmount();
+    ASSERT_EQ(one<bonus>()->getType(), c.type);
+    const long long before =
+        c.type == bonus_coin ? numManager::getInstance()->getcoin_num() : numManager::getInstance()->getdiamon_num();
+    const int gifts = giftWidget()->getCount();
+
+    restart();
+    app().advance(0.5f);
+    bonus* offered = one<bonus>();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->getType(), c.type);
+    EXPECT_EQ(offered->getAmount(), amount);
+    EXPECT_EQ(giftWidget()->getCount(), gifts) << "what was used stays used";
+    const eng::Size size = offered->findChild("collect")->getContentSize();
+    const eng::Vec2 at = offered->findChild("collect")->convertToWorldSpace({size.width / 2, size.height / 2});
+    waitUntilTapsAreTaken();
+    app().tap(at);
+    app().tap(at);
+    app().advance(0.5f);
+    EXPECT_TRUE(all<bonus>().empty());
+    const long long after =
+        c.type == bonus_coin ? numManager::getInstance()->getcoin_num() : numManager::getInstance()->getdiamon_num();
+    EXPECT_EQ(after, before + amount);
+    restart();
+    app().advance(0.5f);
+    EXPECT_TRUE(all<bonus>().empty()) << "paid once";
+    if (store() != nullptr) tapStore("close");
+  }
+}
+
+// Killed at any write from the gift's tap to its collect: the gift is used exactly when its reward is owed or paid.
+TEST_F(Rewards, AKillAtAnyWriteOfAGiftNeverLosesItsReward) {
+  const long long coins = numManager::getInstance()->getcoin_num();
+  ASSERT_EQ(giftWidget()->getCount(), 2);
+  const int kills = e2e::killAtEveryWrite(
+      [this] {
+        tapGift();
+        collect(one<bonus>());
+      },
+      [&](int) {
+        DataManager* data = DataManager::getInstance();
+        const bool used = data->getgiftnum() == 1;
+        const bool owed = !data->getOwedBonuses().empty();
+        const bool paid = data->getCoinnum() > coins;
+        EXPECT_TRUE(data->getgiftnum() == 1 || data->getgiftnum() == 2) << data->getgiftnum();
+        EXPECT_FALSE(owed && paid);
+        EXPECT_EQ(used, owed || paid) << "used " << used << ", owed " << owed << ", paid " << paid;
+      });
+  EXPECT_GE(kills, 3);
+}
 }  // namespace
