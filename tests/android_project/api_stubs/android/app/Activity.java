@@ -26,6 +26,10 @@ public class Activity extends Context {
 
     public void addContentView(View view, ViewGroup.LayoutParams params) {}
 
+    public void setContentView(View view) {}
+
+    public boolean isFinishing() { return false; }
+
     @Override
     public AssetManager getAssets() { return null; }
 
