@@ -19,7 +19,8 @@ static_assert(std::endian::native == std::endian::little, "cache entries are wri
 namespace {
 
 constexpr char kMagic[8] = {'S', 'O', 'L', 'P', 'I', 'X', 'C', '1'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
+constexpr uint32_t kLongestSourceName = 4096;
 constexpr int kLargestSide = 1 << 15;
 
 uint64_t load64(const unsigned char* p) {
@@ -43,8 +44,6 @@ struct Header {
   uint32_t width[PictureCache::kLevels] = {}, height[PictureCache::kLevels] = {};
   uint32_t bands = 0;
 };
-constexpr size_t kHeaderBytes = 8 + 4 + 4 + 8 + 8 + 4 * 4 + 4 + 8;  // ... and its checksum
-constexpr size_t kBandEntryBytes = 16;                              // compressed size, checksum
 
 int bandsOf(int height) { return (height + PictureCache::kBandRows - 1) / PictureCache::kBandRows; }
 
@@ -67,6 +66,12 @@ class Reader {
     if (at_ + sizeof value > size_) return false;
     std::memcpy(&value, data_ + at_, sizeof value);
     at_ += sizeof value;
+    return true;
+  }
+  bool getText(std::string& out, size_t length) {
+    if (at_ + length > size_) return false;
+    out.assign(data_ + at_, length);
+    at_ += length;
     return true;
   }
   size_t at() const { return at_; }
@@ -212,11 +217,14 @@ bool PictureCache::open(const std::string& sourceFile, Entry& entry) {
   uint64_t headerChecksum = 0;
   bool ok = in.get(magic) && in.get(version) && in.get(bandRows) && in.get(h.sourceSize) && in.get(h.sourceChecksum);
   for (int level = 0; ok && level < kLevels; ++level) ok = in.get(h.width[level]) && in.get(h.height[level]);
-  ok = ok && in.get(h.bands);
+  uint32_t nameLength = 0;
+  std::string sourceName;
+  ok = ok && in.get(h.bands) && in.get(nameLength) && nameLength <= kLongestSourceName &&
+       in.getText(sourceName, nameLength);
   const size_t headerEnd = in.at();
   ok = ok && in.get(headerChecksum);
   if (!ok || std::memcmp(magic, kMagic, sizeof magic) != 0 || version != kVersion || bandRows != kBandRows ||
-      headerChecksum != checksum64(bytes.data(), headerEnd)) {
+      headerChecksum != checksum64(bytes.data(), headerEnd) || sourceName != sourceFile) {
     discard(path, sourceFile, "has a damaged header");
     return false;
   }
@@ -311,6 +319,7 @@ bool PictureCache::Entry::readAll(Level level, PixelImage& out) const {
 
 bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, const PixelImage& half) {
   if (directory_.empty()) return false;
+  if (sourceFile.size() > kLongestSourceName) return false;
   if (full.width <= 0 || full.height <= 0 || full.width > kLargestSide || full.height > kLargestSide ||
       half.width != (full.width + 1) / 2 || half.height != (full.height + 1) / 2 ||
       full.pixels.size() != static_cast<size_t>(full.width) * static_cast<size_t>(full.height) ||
@@ -353,6 +362,8 @@ bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, 
     out.put(static_cast<uint32_t>(image->height));
   }
   out.put(static_cast<uint32_t>(compressed.size()));
+  out.put(static_cast<uint32_t>(sourceFile.size()));
+  out.bytes.insert(out.bytes.end(), sourceFile.begin(), sourceFile.end());
   out.put(checksum64(out.bytes.data(), out.bytes.size()));
   const size_t tableStart = out.bytes.size();
   for (const auto& band : compressed) {
@@ -383,7 +394,29 @@ bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, 
     std::filesystem::remove(temporary, error);
     return false;
   }
+  removeOrphans();
   return true;
+}
+
+void PictureCache::removeOrphans() {
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(directory_, error)) {
+    if (file.path().extension() != ".pix") continue;
+    // Only the start of the entry: its version and the name of its PNG.
+    std::ifstream in(file.path(), std::ios::binary);
+    std::vector<char> head(8 + 4 + 4 + 8 + 8 + 4 * 4 + 4 + 4 + kLongestSourceName);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    Reader r(head.data(), static_cast<size_t>(in.gcount()));
+    char magic[8];
+    uint32_t version = 0, skip32 = 0, nameLength = 0;
+    uint64_t skip64 = 0;
+    std::string source;
+    bool ok = r.get(magic) && r.get(version) && version == kVersion && r.get(skip32) && r.get(skip64) && r.get(skip64);
+    for (int i = 0; ok && i < 2 * kLevels + 1; ++i) ok = r.get(skip32);
+    ok = ok && r.get(nameLength) && r.getText(source, nameLength);
+    // Another version's entry is of no use to this one; an entry whose PNG is gone is of use to none.
+    if (!ok || !std::filesystem::exists(source, error)) std::filesystem::remove(file.path(), error);
+  }
 }
 
 void PictureCache::storeLater(const std::string& sourceFile, std::shared_ptr<const PixelImage> full,

@@ -75,7 +75,9 @@ class PictureCache {
   bool open(const std::string& sourceFile, Entry& entry);
 
   // Writes the entry for sourceFile from its two levels (to a temporary file, then renamed into place,
-  // so that a reader never sees half an entry). False with a log line when it cannot be written.
+  // so that a reader never sees half an entry), then removes the entries of PNGs that are gone and of
+  // other versions of the format, so that the cache does not grow without end. False with a log line
+  // when it cannot be written.
   bool store(const std::string& sourceFile, const PixelImage& full, const PixelImage& half);
   // The same on a thread of its own, so that the first start does not wait for it; the images are
   // shared with the caller, who must not change them.
@@ -87,6 +89,7 @@ class PictureCache {
   // The size and checksum of a source file, remembered while its size and time stay the same.
   bool sourceSignature(const std::string& sourceFile, uint64_t& size, uint64_t& checksum);
   void discard(const std::string& path, const std::string& sourceFile, const char* why);
+  void removeOrphans();
 
   std::string directory_;
   std::mutex mutex_;  // guards writers_ and signatures_

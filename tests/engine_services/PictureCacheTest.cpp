@@ -99,16 +99,20 @@ TEST_F(PictureCacheTest, StaleTruncatedOrDamagedEntriesAreRefusedAndRemade) {
     bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
     return bytes;
   };
+  // The header: magic, version, band rows, the source's size and checksum, four level sizes, the band
+  // count, the source's name (length first), the header's checksum; then the band table.
+  const size_t table = 8 + 4 + 4 + 8 + 8 + 16 + 4 + 4 + source_.size() + 8;
   const std::vector<Case> cases = {
       {"empty file", "", ""},
       {"cut in the header", good.substr(0, 20), ""},
-      {"cut in the band table", good.substr(0, 90), ""},
+      {"cut in the band table", good.substr(0, table + 10), ""},
       {"cut in the first band", good.substr(0, good.size() / 3), ""},
       {"last byte missing", good.substr(0, good.size() - 1), ""},
       {"a byte too many", good + "x", ""},
       {"magic changed", flipped(0), ""},
       {"width changed", flipped(32), ""},
-      {"band table changed", flipped(70), ""},
+      {"name of the source changed", flipped(table - 10), ""},
+      {"band table changed", flipped(table + 4), ""},
       {"band data changed", flipped(good.size() / 2), ""},
       {"last band changed", flipped(good.size() - 1), ""},
       {"source edited, same size", good, "pretend this is a PNG file: its bytes are what the entry is checked AGAINST"},
@@ -143,6 +147,20 @@ TEST_F(PictureCacheTest, WritesInTheBackgroundLandWholeAndTwoCachesShareOneDirec
   int files = 0;
   for (const auto& f : std::filesystem::directory_iterator(cache_.directory())) files += f.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1);
+}
+
+// Entries whose PNG is gone (an old build's) and entries of another format go when the next is written.
+TEST_F(PictureCacheTest, WritingAnEntryRemovesThoseWhosePngIsGone) {
+  const std::string other = env_.writableDir + "old-build-sheet.png";
+  writeFile(other, "another PNG");
+  ASSERT_TRUE(cache_.store(other, full_, half_));
+  const std::string foreign = cache_.directory() + "/000-0123456789abcdef.pix";
+  writeFile(foreign, "SOLPIXC1 an entry of an older format");
+  std::filesystem::remove(other);
+  ASSERT_TRUE(cache_.store(source_, full_, half_));
+  EXPECT_FALSE(std::filesystem::exists(cache_.entryPath(other)));
+  EXPECT_FALSE(std::filesystem::exists(foreign));
+  EXPECT_TRUE(std::filesystem::exists(cache_.entryPath(source_)));
 }
 
 TEST(HalvePixels, AveragesWeightedByAlphaAndRepeatsAnOddEdge) {
