@@ -20,6 +20,7 @@
 #include "SDKManager.h"
 #include "Video.h"
 #include "numManager.h"
+#include "bonus.h"
 #include "paycoin.h"
 
 Store* Store::create() {
@@ -102,8 +103,13 @@ void Store::buycoin(int price, int coins) {
     return;
   }
   numManager* economy = numManager::getInstance();
-  // The diamonds go at once; the coins come when the player confirms in the coin dialog.
-  const bool covered = economy->getdiamon_num() >= price && economy->loseDiamon(price);
+  // The diamonds go at once; the coins come when the player confirms in the coin dialog, and are owed till then
+  // (a killed app offers them again).
+  bool covered = false;
+  DataManager::getInstance()->transaction([&] {
+    covered = economy->getdiamon_num() >= price && economy->loseDiamon(price);
+    if (covered) bonus::owe(bonus_coin, coins);
+  });
   paycoin* dialog = paycoin::create(covered ? coins : 0);
   if (dialog == nullptr) return;
   // Over everything on the scene, this store included (which may itself stand high over a table).

@@ -78,33 +78,38 @@ bool bonus::init(bonusType type, int amount, bool owedAlready) {
     collect->addClickEventListener([this](eng::Ref*) {
       if (collected_) return;
       collected_ = true;
-      DataManager* data = DataManager::getInstance();
-      data->transaction([&] {
+      DataManager::getInstance()->transaction([&] {
         if (type_ == bonus_diamond) {
           numManager::getInstance()->addDiamon(amount_, false);
         } else {
           numManager::getInstance()->addCoin(amount_);
         }
-        // Paid: it is owed no more.
-        auto owed = data->getOwedBonuses();
-        for (auto it = owed.begin(); it != owed.end(); ++it) {
-          if (it->first == static_cast<int>(type_) && it->second == amount_) {
-            owed.erase(it);
-            break;
-          }
-        }
-        data->setOwedBonuses(owed);
+        settle(type_, amount_);  // paid: it is owed no more
       });
       dialogs::dismiss(this);
     });
   } else {
     eng::log("bonus: the panel has no \"collect\" button");
   }
-  if (!owedAlready) {
-    DataManager* data = DataManager::getInstance();
-    auto owed = data->getOwedBonuses();
-    owed.emplace_back(static_cast<int>(type_), amount_);
-    data->setOwedBonuses(owed);
-  }
+  if (!owedAlready) owe(type_, amount_);
   return true;
+}
+
+void bonus::owe(bonusType type, int amount) {
+  DataManager* data = DataManager::getInstance();
+  auto owed = data->getOwedBonuses();
+  owed.emplace_back(static_cast<int>(type), amount);
+  data->setOwedBonuses(owed);
+}
+
+void bonus::settle(bonusType type, int amount) {
+  DataManager* data = DataManager::getInstance();
+  auto owed = data->getOwedBonuses();
+  for (auto it = owed.begin(); it != owed.end(); ++it) {
+    if (it->first == static_cast<int>(type) && it->second == amount) {
+      owed.erase(it);
+      data->setOwedBonuses(owed);
+      return;
+    }
+  }
 }

@@ -19,6 +19,9 @@ class bonus : public eng::Layer {
   static bonus* createOwed(bonusType type, int amount);
   // Adds to `parent` a dialog for every reward still owed.
   static void offerOwed(eng::Node* parent, int zOrder);
+  // The list of rewards owed in the store: one more, one fewer (the first of that type and amount).
+  static void owe(bonusType type, int amount);
+  static void settle(bonusType type, int amount);
   bool init(bonusType type, int amount, bool owedAlready = false);
   bonusType getType() const { return type_; }
   int getAmount() const { return amount_; }

@@ -6,9 +6,11 @@
 #include "engine/ui/Widget.h"
 
 #include "AudioEngine.h"
+#include "DataManager.h"
 #include "InfoHelper.h"
 #include "PopIn.h"
 #include "DialogHelpers.h"
+#include "bonus.h"
 #include "numManager.h"
 
 paycoin* paycoin::create(int coins) {
@@ -46,7 +48,10 @@ bool paycoin::init(int coins) {
         if (done_) return;
         done_ = true;
         AudioEngine::getInstance()->button_ok();
-        numManager::getInstance()->addCoin(coins);
+        DataManager::getInstance()->transaction([coins] {
+          numManager::getInstance()->addCoin(coins);
+          bonus::settle(bonus_coin, coins);
+        });
         InfoHelper::getInstance()->ShopBuy(ShopBuyType::coin, coins);
         dialogs::dismiss(this);
       });

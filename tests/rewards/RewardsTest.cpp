@@ -431,9 +431,10 @@ TEST_F(Rewards, ARewardLeftInItsDialogByAnEndedAppIsOfferedAgainAndPaidOnce) {
     const char* name;
     std::function<void()> earn;
     bonusType type;
+    int amount;  // 0: as the bonus dialog shows it
   };
   const Case cases[] = {
-      {"timed gift", [this] { tapGift(); }, bonus_coin},
+      {"timed gift", [this] { tapGift(); }, bonus_coin, 0},
       {"rewarded video",
        [this] {
          openStore();
@@ -441,14 +442,27 @@ TEST_F(Rewards, ARewardLeftInItsDialogByAnEndedAppIsOfferedAgainAndPaidOnce) {
          hostVideoClose();
          app().advance(0.5f);
        },
-       bonus_diamond},
+       bonus_diamond, 0},
+      {"coins bought with diamonds",
+       [this] {
+         numManager::getInstance()->setdiamon_num(100);
+         openStore();
+         tapStore("coin_1");  // 100 diamonds for 5,000 coins, paid on the result's "ok"
+         app().advance(0.3f);
+         ASSERT_NE(one<paycoin>(), nullptr);
+       },
+       bonus_coin, 5000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.earn();
-    ASSERT_NE(one<bonus>(), nullptr);
-    const int amount = one<bonus>()->getAmount();
-    ASSERT_EQ(one<bonus>()->getType(), c.type);
+    if (HasFatalFailure()) return;
+    int amount = c.amount;
+    if (amount == 0) {
+      ASSERT_NE(one<bonus>(), nullptr);
+      amount = one<bonus>()->getAmount();
+      ASSERT_EQ(one<bonus>()->getType(), c.type);
+    }
     const long long before =
         c.type == bonus_coin ? numManager::getInstance()->getcoin_num() : numManager::getInstance()->getdiamon_num();
     const int gifts = giftWidget()->getCount();
