@@ -14,45 +14,52 @@ find_package(Threads REQUIRED)
 get_property(solitaire_options DIRECTORY PROPERTY COMPILE_OPTIONS)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "")
 set(BUILD_SHARED_LIBS OFF)
-set(SDL_SHARED ON CACHE BOOL "" FORCE)  # SDL2's activity loads libSDL2.so by name
-set(SDL_STATIC OFF CACHE BOOL "" FORCE)
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
+# Sets the release's options to one value: only what the game uses is built, nothing is looked for.
+function(solitaire_set value)
+  foreach(option ${ARGN})
+    set(${option} ${value} CACHE BOOL "" FORCE)
+  endforeach()
+endfunction()
+
+solitaire_set(ON SDL_SHARED)  # SDL2's activity loads libSDL2.so by name
+solitaire_set(OFF SDL_STATIC SDL_TEST)
 add_subdirectory(${tp}/SDL2 third_party/SDL2 EXCLUDE_FROM_ALL)
-set(SDL2IMAGE_VENDORED OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_BACKEND_STB ON CACHE BOOL "" FORCE)
-set(SDL2IMAGE_SAMPLES OFF CACHE BOOL "" FORCE)
+
+# Pictures: PNG (and JPEG) through the bundled stb decoder.
+solitaire_set(ON SDL2IMAGE_BACKEND_STB SDL2IMAGE_PNG SDL2IMAGE_JPG)
+solitaire_set(OFF SDL2IMAGE_VENDORED SDL2IMAGE_SAMPLES SDL2IMAGE_AVIF SDL2IMAGE_JXL SDL2IMAGE_TIF SDL2IMAGE_WEBP)
 add_subdirectory(${tp}/SDL2_image third_party/SDL2_image EXCLUDE_FROM_ALL)
-set(FT_DISABLE_HARFBUZZ ON CACHE BOOL "" FORCE)
-set(FT_DISABLE_BZIP2 ON CACHE BOOL "" FORCE)
-set(FT_DISABLE_PNG ON CACHE BOOL "" FORCE)
-set(FT_DISABLE_BROTLI ON CACHE BOOL "" FORCE)
+
+# Text: FreeType from its own release, which SDL2_ttf finds as Freetype::Freetype.
+solitaire_set(ON FT_DISABLE_HARFBUZZ FT_DISABLE_BZIP2 FT_DISABLE_PNG FT_DISABLE_BROTLI FT_DISABLE_ZLIB)
 add_subdirectory(${tp}/freetype third_party/freetype EXCLUDE_FROM_ALL)
-set(SDL2TTF_VENDORED OFF CACHE BOOL "" FORCE)
-set(SDL2TTF_HARFBUZZ OFF CACHE BOOL "" FORCE)
-set(SDL2TTF_SAMPLES OFF CACHE BOOL "" FORCE)
 add_library(Freetype::Freetype ALIAS freetype)
+set(FREETYPE_INCLUDE_DIR_ft2build ${tp}/freetype/include CACHE PATH "" FORCE)
+set(FREETYPE_INCLUDE_DIR_freetype2 ${tp}/freetype/include CACHE PATH "" FORCE)
+set(FREETYPE_LIBRARY freetype CACHE STRING "" FORCE)
+solitaire_set(OFF SDL2TTF_VENDORED SDL2TTF_HARFBUZZ SDL2TTF_SAMPLES)
 add_subdirectory(${tp}/SDL2_ttf third_party/SDL2_ttf EXCLUDE_FROM_ALL)
-set(SDL2MIXER_VENDORED OFF CACHE BOOL "" FORCE)
-foreach(codec OPUS FLAC MOD MIDI WAVPACK)
-  set(SDL2MIXER_${codec} OFF CACHE BOOL "" FORCE)
-endforeach()
-set(SDL2MIXER_MP3 ON CACHE BOOL "" FORCE)  # the game's sounds are .mp3 (minimp3, bundled)
-set(SDL2MIXER_SAMPLES OFF CACHE BOOL "" FORCE)
+
+# Sound: the game's sounds are .mp3 (minimp3, bundled); no other codec.
+solitaire_set(ON SDL2MIXER_MP3 SDL2MIXER_MP3_MINIMP3)
+solitaire_set(OFF SDL2MIXER_VENDORED SDL2MIXER_SAMPLES SDL2MIXER_MP3_MPG123 SDL2MIXER_OPUS SDL2MIXER_FLAC SDL2MIXER_MOD
+  SDL2MIXER_MIDI SDL2MIXER_WAVPACK SDL2MIXER_GME SDL2MIXER_CMD)
 add_subdirectory(${tp}/SDL2_mixer third_party/SDL2_mixer EXCLUDE_FROM_ALL)
+
 add_library(solitaire_sqlite3 STATIC ${tp}/sqlite/sqlite3.c)
 target_include_directories(solitaire_sqlite3 PUBLIC ${tp}/sqlite)
 target_compile_definitions(solitaire_sqlite3 PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
-set(ENABLE_PROGRAMS OFF CACHE BOOL "" FORCE)
-set(ENABLE_TESTING OFF CACHE BOOL "" FORCE)
+
+# HTTP and HTTPS only, over mbedTLS (a phone has no OpenSSL for apps).
+solitaire_set(OFF ENABLE_PROGRAMS ENABLE_TESTING)
 add_subdirectory(${tp}/mbedtls third_party/mbedtls EXCLUDE_FROM_ALL)
-set(CURL_USE_MBEDTLS ON CACHE BOOL "" FORCE)
 set(MBEDTLS_INCLUDE_DIRS ${tp}/mbedtls/include CACHE PATH "" FORCE)
 set(MBEDTLS_LIBRARY mbedtls CACHE STRING "" FORCE)
 set(MBEDX509_LIBRARY mbedx509 CACHE STRING "" FORCE)
 set(MBEDCRYPTO_LIBRARY mbedcrypto CACHE STRING "" FORCE)
-set(BUILD_CURL_EXE OFF CACHE BOOL "" FORCE)
-set(CURL_DISABLE_INSTALL ON CACHE BOOL "" FORCE)
-set(HTTP_ONLY ON CACHE BOOL "" FORCE)
+solitaire_set(ON CURL_USE_MBEDTLS HTTP_ONLY CURL_DISABLE_INSTALL)
+solitaire_set(OFF BUILD_CURL_EXE BUILD_TESTING BUILD_LIBCURL_DOCS BUILD_MISC_DOCS ENABLE_CURL_MANUAL CURL_USE_LIBPSL
+  CURL_USE_LIBSSH2 USE_NGHTTP2 USE_LIBIDN2 CURL_ZLIB CURL_BROTLI CURL_ZSTD ENABLE_ARES)
 add_subdirectory(${tp}/curl third_party/curl EXCLUDE_FROM_ALL)
 add_subdirectory(${tp}/pugixml third_party/pugixml EXCLUDE_FROM_ALL)
 add_library(solitaire_lz4 STATIC ${tp}/lz4/lib/lz4.c)
