@@ -1,5 +1,6 @@
 // The solver over 1,000 seeded random deals on one core: median and 99th percentile time per deal, how often
-// the effort cap made it give up, and the process's peak memory.
+// the effort cap made it give up, and the process's peak memory (run each cap in a process of its own for its
+// memory: --benchmark_filter=/750000 or /3000000).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -23,7 +24,9 @@ void BM_SolveThousandDeals(benchmark::State& state) {
       klondike::Position start;
       klondike::Position::fromDeal(deal.data(), start);
       const auto begin = std::chrono::steady_clock::now();
-      const klondike::SolveResult r = solver.solve(start);
+      klondike::SolveLimits limits;
+      limits.maxPositions = static_cast<uint64_t>(state.range(0));
+      const klondike::SolveResult r = solver.solve(start, limits);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
       winnable += r.verdict == klondike::Verdict::Winnable;
       unwinnable += r.verdict == klondike::Verdict::Unwinnable;
@@ -42,7 +45,12 @@ void BM_SolveThousandDeals(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_SolveThousandDeals)->Iterations(1)->Unit(benchmark::kSecond);
+// The default cap, then the deep one of the offline tools.
+BENCHMARK(BM_SolveThousandDeals)
+    ->Arg(static_cast<int64_t>(klondike::SolveLimits{}.maxPositions))
+    ->Arg(static_cast<int64_t>(klondike::SolveLimits::kDeepPositions))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 //   dealtool stats --mode 1|3 --deals N --seed S  the score distribution over N random deals and, per tier,
 //                                                 the expected attempts and time to accept a deal
 //   dealtool solve --mode 3 [--max-positions N] CARD...
-//                                                 the solver's verdict on a deal (draw three, two redeals):
+//                                                 the solver's verdict on a deal (draw three, two redeals;
+//                                                 at most 3,000,000 positions unless N says otherwise):
 //                                                 "winnable" and the winning line, "unwinnable", or "gave up"
 //                                                 when the effort cap ran out first
 
@@ -198,6 +199,7 @@ int solve(const Args& args) {
     return 2;
   }
   klondike::SolveLimits limits;
+  limits.maxPositions = klondike::SolveLimits::kDeepPositions;
   if (args.options.count("max-positions") != 0) {
     long cap = 0;
     if (!option(args, "max-positions", cap) || cap < 1) return usage();

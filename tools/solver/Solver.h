@@ -28,8 +28,10 @@
 namespace klondike {
 
 struct SolveLimits {
-  // About 32 bytes each in the table: the default stays well under 256 MB.
-  uint64_t maxPositions = 3'000'000;
+  // About 32 bytes each in the table. The default keeps one deal under a second and about 64 MB; the offline
+  // tools allow kDeepPositions (under 256 MB), which decides more of the hardest deals.
+  static constexpr uint64_t kDeepPositions = 3'000'000;
+  uint64_t maxPositions = 750'000;
 };
 
 struct SolveResult {
