@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include <strings.h>
+
 #include <curl/curl.h>
 #ifdef __ANDROID__
 #include <unistd.h>
@@ -142,7 +144,10 @@ HttpResponse HttpClient::perform(const Request& request, long timeoutMs) {
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // An https request stays https: a redirect to plain http would hand the request and its reply to anyone on
+  // the way.
+  const bool secure = request.url.size() >= 8 && strncasecmp(request.url.c_str(), "https://", 8) == 0;
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
