@@ -44,7 +44,10 @@ bool ReadData::derive(const std::string& key) {
 }
 
 bool ReadData::read(const std::string& key) {
-  const std::string text = eng::FileUtils::getInstance()->getStringFromFile(kLibrary);
+  return readFromText(eng::FileUtils::getInstance()->getStringFromFile(kLibrary), key);
+}
+
+bool ReadData::readFromText(const std::string& text, const std::string& key) {
   rapidjson::Document doc;
   std::string error;
   if (!eng::json::parse(doc, text, error) || !doc.IsObject()) {

@@ -16,6 +16,8 @@ class ReadData {
   int* readdata(const std::string& key);
   bool read(const std::string& key);    // true when the library's deal was taken
   bool derive(const std::string& key);  // the rule for a date past the library; false when key is no date
+  // The library's part of read() over the library's text.
+  bool readFromText(const std::string& text, const std::string& key);
 
   int* data() { return deal_; }
 
