@@ -1,5 +1,5 @@
-// Pictures of each dialog open over a game, for a person to look at; run with
-// --gtest_also_run_disabled_tests. They write <build>/dialogs_*.png.
+// Pictures of each dialog open over a game, for a person to look at; labelled "screenshots" (ctest -L
+// screenshots runs them, -LE screenshots leaves them out). They write <build>/dialogs_*.png.
 #include "DialogFixture.h"
 #include "engine/sdl/SdlOffscreen.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using DialogRenders = DialogTest;
 
-TEST_F(DialogRenders, DISABLED_EachDialogOverABetGame) {
+TEST_F(DialogRenders, EachDialogOverABetGame) {
   const std::string dir = SOLITAIRE_BUILD_DIR "/dialogs_";
   eng::sdl::installOffscreenRenderer();
   DataManager::getInstance()->setUnlockAutoCollect(true);
@@ -32,6 +32,7 @@ TEST_F(DialogRenders, DISABLED_EachDialogOverABetGame) {
   tapNode("exit_root/close");
   DataManager::getInstance()->setLevelnum(4);
   DataManager::getInstance()->setUnlockAutoCollect(false);
+  DataManager::getInstance()->removeSavedGame();  // the next launch opens at home, not in the game left here
   restart();
   Start::setNextDealSeed(kPlayableSeed);
   tapNode("play");
