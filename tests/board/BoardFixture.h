@@ -1,6 +1,7 @@
 #pragma once
 // A small test table: the thirteen piles at fixed anchors, a given 52-card deal laid out with the
 // same calls the table scene makes, and the real engine driven headless (taps, drags, the clock).
+#include "GameSingletons.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -142,8 +143,7 @@ inline int card(int rank, int suit) { return suit + 4 * rank - 4; }
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AudioEngine::resetInstance();
-    numManager::resetInstance();
+    test_support::resetGameSingletons();
     // The table runs without its pictures here; keep the log for the assertions that read it.
     eng::setLogHook([this](const std::string& line) { logLines.push_back(line); });
     app_ = std::make_unique<TestApp>();
@@ -162,8 +162,7 @@ class BoardTest : public ::testing::Test {
     EXPECT_EQ(Command::getInstance()->getTable1(), nullptr) << "the game was not ended with its scene";
     headless_.reset();
     app_.reset();
-    AudioEngine::resetInstance();
-    numManager::resetInstance();
+    test_support::resetGameSingletons();
     eng::setLogHook(nullptr);
   }
 

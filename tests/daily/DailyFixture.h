@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the headless engine with the clock pinned to a known day, and what the daily tests
 // need on top of it: the calendar opened from the home screen, its cells by day, taps on them.
+#include "GameSingletons.h"
 #include <ctime>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ inline bool shows(eng::Sprite* sprite, const std::string& frame) {
 class DailyTest : public e2e::GameTest {
  protected:
   void SetUp() override {
-    DailyControl::resetInstance();
+    test_support::resetGameSingletons();
     e2e::GameTest::SetUp();
     setToday({2026, 12, 24});
   }
@@ -63,7 +64,7 @@ class DailyTest : public e2e::GameTest {
   void TearDown() override {
     e2e::GameTest::TearDown();
     DateUtils::getInstance()->setFixedTime(0);
-    DailyControl::resetInstance();
+    test_support::resetGameSingletons();
   }
 
   void setToday(YMD day) { DateUtils::getInstance()->setFixedTime(localNoon(day.year, day.month, day.day)); }

@@ -5,6 +5,8 @@
 #include "TablePlayer.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "engine/KeyValueStore.h"
@@ -19,6 +21,17 @@ namespace {
 // Deals for stake 500 in draw-three from this seed fall in the band of 7 to 9 cards for the
 // generator's greedy playout: a hard deal that still has a solution.
 constexpr long kSeed = 12;
+
+// The store writes of one whole bet game as the README's table gives them (0 when the row is missing).
+uint64_t readmeStoreWrites() {
+  std::ifstream readme(SOLITAIRE_SOURCE_DIR "/README.md");
+  for (std::string line; std::getline(readme, line);) {
+    if (line.find("| Store writes caused by one whole bet game") != 0) continue;
+    const size_t figure = line.find('|', 1);
+    return figure == std::string::npos ? 0 : std::strtoull(line.c_str() + figure + 1, nullptr, 10);
+  }
+  return 0;
+}
 
 class BetGame : public GameTest {
  protected:
@@ -114,12 +127,13 @@ TEST_F(BetGame, FromAFreshInstallThroughAWonGameToThePayoutThatSurvivesARestart)
   EXPECT_EQ(economy->getcoin_num(), coins);
   EXPECT_EQ(economy->getdiamon_num(), diamonds);
 
-  // Every write is a synced transaction: a game writes a handful of times per move, never per frame.
+  // Every write is a synced transaction: a game writes a few times per settled move, never per frame. The
+  // README gives the figure this game makes; the two must not drift apart.
   const uint64_t gameWrites = eng::KeyValueStore::getInstance()->writeCount() - writesAtHome;
   RecordProperty("store_writes", std::to_string(gameWrites));
   std::printf("store writes from home through the game to the payout: %llu\n",
               static_cast<unsigned long long>(gameWrites));
-  EXPECT_LT(gameWrites, 400u);
+  EXPECT_EQ(gameWrites, readmeStoreWrites()) << "the README's figure for the store writes of one bet game";
 
   // A relaunched app reads the same balances back from the store.
   restart();

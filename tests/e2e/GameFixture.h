@@ -2,6 +2,7 @@
 // The whole game on the headless engine: the real application shell over a temporary writable
 // directory, launched, restarted over the same directory as a relaunched app would be, and driven by
 // taps on the nodes a player sees.
+#include "GameSingletons.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,11 +63,7 @@ class GameTest : public ::testing::Test {
     files->setWritablePath(dataDir.empty() ? env_->writableDir : dataDir);
     if (!env_->resourceRoot.empty()) files->setResourceRoot(env_->resourceRoot);
     files->clearSearchPaths();  // the shell adds its own
-    numManager::resetInstance();
-    InfoHelper::resetInstance();
-    AudioEngine::resetInstance();
-    MobClickCpp::reset();
-    AnalyticsRecorder::getInstance().clear();
+    test_support::resetGameSingletons();
     app_ = std::make_unique<AppDelegate>();
     headless_ = std::make_unique<eng::HeadlessApp>(*app_, frameWidth, frameHeight);
     ASSERT_TRUE(headless_->launched());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameSingletons.h"
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -54,11 +55,7 @@ class EconomyTest : public ::testing::Test {
   }
 
   static void resetGame() {
-    numManager::resetInstance();
-    InfoHelper::resetInstance();
-    AudioEngine::resetInstance();
-    MobClickCpp::reset();
-    AnalyticsRecorder::getInstance().clear();
+    test_support::resetGameSingletons();
     DateUtils::getInstance()->setFixedTime(0);
   }
 

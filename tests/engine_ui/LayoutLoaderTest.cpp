@@ -282,7 +282,7 @@ TEST_F(UiTest, ShippedLayoutsLoadAtEveryWidth) {
       if (e.path().extension() == ".lyt") files.push_back(std::string(dir) + "/" + e.path().filename().string());
     }
   }
-  if (files.empty()) GTEST_SKIP() << "no layouts built under " << res;
+  ASSERT_FALSE(files.empty()) << "no layouts built under " << res;
   for (const std::string& f : files) {
     for (float w : {639.0f, 852.0f, 1704.0f}) {
       logs.clear();

@@ -55,7 +55,7 @@ TEST_F(PassCounter, StartsWithThePassesOfItsMode) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mode);
     startGame(makeDeal({}), k.mode);
-    if (!haveArt()) GTEST_SKIP() << "the table's pictures have not been built";
+    ASSERT_TRUE(haveArt()) << "the table's pictures have not been built";
     EXPECT_EQ(table->flips->getFlipnum(), k.passes);
     EXPECT_EQ(picture(), k.picture);
     EXPECT_EQ(number(), k.number);
@@ -69,7 +69,7 @@ TEST_F(PassCounter, StartsWithThePassesOfItsMode) {
 
 TEST_F(PassCounter, TwoRedealsUseUpTheFreePassesThenTheStockOffersOne) {
   startGame(makeDeal({}), DrawThree);
-  if (!haveArt()) GTEST_SKIP() << "the table's pictures have not been built";
+  ASSERT_TRUE(haveArt()) << "the table's pictures have not been built";
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE(pass);
     drawWholeStock();
@@ -110,7 +110,7 @@ TEST_F(PassCounter, TwoRedealsUseUpTheFreePassesThenTheStockOffersOne) {
 
 TEST_F(PassCounter, UndoingABoughtRedealGivesADrawOneGameAPass) {
   startGame(makeDeal({}), DrawOne);
-  if (!haveArt()) GTEST_SKIP() << "the table's pictures have not been built";
+  ASSERT_TRUE(haveArt()) << "the table's pictures have not been built";
   drawWholeStock();
   cmd()->more_flip();
   settle();

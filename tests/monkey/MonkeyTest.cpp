@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BackKey.h"
+#include "DateUtils.h"
 #include "board/BoardInvariant.h"
 #include "e2e/GameFixture.h"
 #include "engine/ui/Widget.h"
@@ -38,6 +39,10 @@ class Monkey : public e2e::GameTest, public ::testing::WithParamInterface<int> {
       std::string pattern = "/dev/shm/solitaire-monkey-XXXXXX";
       if (mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
     }
+  }
+  void TearDown() override {
+    e2e::GameTest::TearDown();
+    DateUtils::getInstance()->setFixedTime(0);
   }
   ~Monkey() override {
     std::error_code ec;
@@ -87,11 +92,14 @@ class Monkey : public e2e::GameTest, public ::testing::WithParamInterface<int> {
 };
 
 TEST_P(Monkey, RandomInputsOnEveryScreenNeverBreakTheBoard) {
+  // The same walk every run: a fixed clock, and every deal drawn from the seed and the input it starts on.
+  DateUtils::getInstance()->setFixedTime(1781524800);  // 15 June 2026, 12:00 UTC
   numManager::getInstance()->setdiamon_num(1000000);
   numManager::getInstance()->setcoin_num(100000000);
   int tableFrames = 0, checks = 0;
   std::set<std::string> screens;
   for (int input = 0; input < kInputs; ++input) {
+    Start::setNextDealSeed(GetParam() * 100000L + input);
     const unsigned kind = rng_() % 20;
     if (kind < 8) {
       app().tap(anyButton());

@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the headless engine: the application shell starts at home, a test deals a table scene over it,
 // and everything else happens through taps on the real dialogs and buttons and the manual clock.
+#include "GameSingletons.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,12 +52,7 @@ class PropsTest : public ::testing::Test {
   }
 
   static void resetGame() {
-    numManager::resetInstance();
-    InfoHelper::resetInstance();
-    AudioEngine::resetInstance();
-    DailyControl::resetInstance();
-    MobClickCpp::reset();
-    AnalyticsRecorder::getInstance().clear();
+    test_support::resetGameSingletons();
     DateUtils::getInstance()->setFixedTime(0);
   }
 

@@ -282,7 +282,7 @@ TEST_F(Layouts, PileLayoutsMirrorEachOther) {
 }
 
 TEST_F(Layouts, EveryFrameALayoutNamesIsInTheSheets) {
-  if (!eng::SpriteFrameCache::getInstance().hasFrame("ui/close.png")) GTEST_SKIP() << "sheets not built";
+  ASSERT_TRUE(eng::SpriteFrameCache::getInstance().hasFrame("ui/close.png")) << "sheets not built";
   std::vector<std::string> missing;
   std::function<void(eng::Node*, const std::string&)> walk = [&](eng::Node* n, const std::string& file) {
     if (auto* s = dynamic_cast<eng::Sprite*>(n); s && !s->getSpriteFrame() && n->getName() != "")
@@ -315,7 +315,7 @@ class ShowLayout : public eng::Application {
 
 // Writes <build>/screens/layouts/<name>-<width>.png for people to look at.
 TEST_F(Layouts, RenderAtNarrowAndWideScreens) {
-  if (!eng::SpriteFrameCache::getInstance().hasFrame("ui/close.png")) GTEST_SKIP() << "sheets not built";
+  ASSERT_TRUE(eng::SpriteFrameCache::getInstance().hasFrame("ui/close.png")) << "sheets not built";
   std::string dir = std::string(SOLITAIRE_BUILD_DIR) + "/screens/layouts/";
   std::filesystem::create_directories(dir);
   eng::sdl::installOffscreenRenderer();
