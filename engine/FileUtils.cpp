@@ -35,9 +35,18 @@ std::string executableFolder() {
   return withSlash(exe.parent_path().string());
 }
 
+// The resources lie beside the program in a build, and in <prefix>/share/solitaire once installed
+// (<prefix>/bin/solitaire).
 std::string defaultRoot() {
   std::string root = envOrEmpty("SOLITAIRE_RESOURCE_ROOT");
-  return root.empty() ? executableFolder() : withSlash(root);
+  if (!root.empty()) return withSlash(root);
+  const std::string exe = executableFolder();
+  std::error_code ec;
+  if (!fs::is_directory(exe + "res", ec)) {
+    const std::string installed = exe + "../share/solitaire/";
+    if (fs::is_directory(installed + "res", ec)) return installed;
+  }
+  return exe;
 }
 
 std::string defaultWritable() {

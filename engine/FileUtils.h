@@ -1,7 +1,8 @@
 #pragma once
 // Finds the game's resources and the player's data directory.
 //
-// Resources live under a root folder (by default $SOLITAIRE_RESOURCE_ROOT, else the executable's folder) and
+// Resources live under a root folder (by default $SOLITAIRE_RESOURCE_ROOT, else the executable's folder, else
+// <prefix>/share/solitaire for a program installed as <prefix>/bin/solitaire) and
 // are searched through ordered paths relative to it ("res", then "QOB"). Absolute paths are taken as given.
 // The writable directory holds the player's data (the store, analytics logs) and is created when missing.
 // Until a program sets them, the root and the writable directory follow the environment at each call, so a
