@@ -11,6 +11,8 @@
 #include "Command.h"
 
 namespace {
+const char* const kMarkName = "chosen";
+const char* const kMarkFrame = "8-xuanzhongkuang.png";
 const char* const kSnapKey = "SelectStyle.snap";
 // Finger travel that turns the carousel by one item, as a share of its width.
 constexpr float kItemTravel = 0.125f;
@@ -117,8 +119,22 @@ void SelectStyle::updatePositionWithAnimation() {
   scheduleOnce([this](float dt) { actionEndCallBack(dt); }, kSnapSeconds, kSnapKey);
 }
 
+void SelectStyle::markChosen(eng::Sprite* chosen) {
+  for (eng::Sprite* item : items_) {
+    if (item != chosen && item->getChildByName(kMarkName) != nullptr) item->removeChildByName(kMarkName);
+  }
+  if (chosen == nullptr || chosen->getChildByName(kMarkName) != nullptr) return;
+  // The style in use wears the table's highlight frame, so the middle of the fan reads as the choice.
+  if (eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName(kMarkFrame)) {
+    const eng::Size size = chosen->getContentSize();
+    mark->setPosition({size.width / 2, size.height / 2});
+    chosen->addChild(mark, 1, kMarkName);
+  }
+}
+
 void SelectStyle::actionEndCallBack(float) {
   currentItem_ = getCurrentItem();
+  markChosen(currentItem_);
   if (currentItem_ == nullptr) return;
   const int chosen = static_cast<int>(index_);
   if (isBack_) {
@@ -144,6 +160,7 @@ bool SelectStyle::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (!eng::Rect(0, 0, kWidth, kHeight).containsPoint(local)) return false;
   // A drag in progress chooses nothing until it is released.
   unschedule(kSnapKey);
+  markChosen(nullptr);
   return true;
 }
 

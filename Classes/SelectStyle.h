@@ -52,6 +52,8 @@ class SelectStyle : public eng::Layer {
   SelectStyle() = default;
 
  private:
+  // Puts the chosen-style frame on `chosen` (none: takes it off every item).
+  void markChosen(eng::Sprite* chosen);
   void reset();
   void stopItems();
 

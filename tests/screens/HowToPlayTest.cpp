@@ -4,6 +4,7 @@
 
 #include "engine/Sprite.h"
 
+#include "SelectStyle.h"
 #include "howto.h"
 #include "setting.h"
 
@@ -39,6 +40,32 @@ TEST_F(HowToPlay, SectionsWithPicturesFromTheHomeScreensSettings) {
   tapNode("settings_root/setting/close");
   startBet();
   EXPECT_NE(find("Zone_l"), nullptr);
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+using StyleChoice = ScreenTest;
+
+// Each carousel puts the style in use in its middle and marks it, and only it.
+TEST_F(StyleChoice, TheChosenStyleSitsInTheMiddleAndIsMarked) {
+  DataManager::getInstance()->setCardBack(3);
+  tapNode("home_setting");
+  app().advance(0.5f);
+  std::vector<SelectStyle*> carousels = all<SelectStyle>();
+  ASSERT_EQ(carousels.size(), 2u);
+  for (SelectStyle* carousel : carousels) {
+    eng::Sprite* chosen = carousel->getCurrentItem();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen->getChildByName("chosen"), nullptr);
+    size_t marks = 0;
+    for (eng::Node* item : carousel->getChildren()) marks += item->getChildByName("chosen") != nullptr;
+    EXPECT_EQ(marks, 1u);
+    EXPECT_NEAR(chosen->getPositionX(), carousel->getContentSize().width / 2, 0.5f);
+  }
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ void tiltedCard(cairo_t* cr, double cx, double cy, double scale, double degrees,
 void addThumbnailFrames(std::vector<Frame>& out) {
   for (int style = 0; style < kFrontStyles; ++style)
     out.push_back({"0-z" + std::to_string(style) + ".png", kThumbW, kThumbH, kSheetInterface, [=](cairo_t* cr) {
-                     tiltedCard(cr, 40, 66, 0.68, -12, [=](cairo_t* c) { drawFront(c, style, 13, 2); });
-                     tiltedCard(cr, 64, 76, 0.68, 8, [=](cairo_t* c) { drawFront(c, style, 1, 1); });
+                     // One upright king, as the backs show one card: the carousel reads as a clean fan.
+                     tiltedCard(cr, kThumbW / 2.0, kThumbH / 2.0 - 1, 0.96, 0,
+                                [=](cairo_t* c) { drawFront(c, style, 13, 2); });
                    }});
   for (int back = 0; back < kBacks; ++back)
     out.push_back({"0-b" + std::to_string(back) + ".png", kThumbW, kThumbH, kSheetInterface, [=](cairo_t* cr) {
