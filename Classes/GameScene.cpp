@@ -51,6 +51,14 @@ constexpr int kUnlockLevel = 4;
 constexpr float kSolvedSeconds = 5.0f;
 constexpr float kNoMovesSeconds = 2.0f;
 constexpr float kCardWidth = 92, kCardHeight = 126;  // the card pictures, in design units
+// The landscape table: from this shape of screen on, foundations and stock stand beside the columns.
+constexpr float kWideShape = 1.25f;
+constexpr float kWideSide = 160;      // from the outer column to the foundations and to the stock
+constexpr float kWideRowGap = 14;     // between the stacked foundations
+constexpr float kFanRoom = 70;        // the drawn cards' fan, to the right of their pile
+constexpr float kLongestColumn = 18;  // cards lying on a column's first: six face down and a king-to-ace run
+constexpr float kBottomBar = 132;     // the props' bar at the bottom of the table
+constexpr float kLargestScale = 1.4f;
 
 template <class T>
 T* findIn(eng::Node* root, const char* name) {
@@ -386,9 +394,25 @@ void GameScene::initSolitaire(int* deal) {
   dealCards(cardTable_, deal, store->getCardFront(), store->getCardBack());
 }
 
+bool GameScene::isWide(eng::Size visible) { return visible.width >= visible.height * kWideShape; }
+
+void GameScene::arrangeWide(eng::Vec2 piles[kPiles]) {
+  // 0-3 foundations, 4-10 columns, 11 the stock, 12 the drawn cards (the order of kPileNodes).
+  const float row = piles[0].y;
+  const float first = std::min(piles[4].x, piles[10].x), last = std::max(piles[4].x, piles[10].x);
+  const bool homesLeft = piles[0].x < (first + last) / 2;
+  const float homesX = homesLeft ? first - kWideSide : last + kWideSide;
+  const float stockX = homesLeft ? last + kWideSide : first - kWideSide;
+  for (int i = 4; i <= 10; ++i) piles[i].y = row;  // the columns take the top row: the whole height is theirs
+  for (int k = 0; k < 4; ++k) piles[k] = {homesX, row - static_cast<float>(k) * (kCardHeight + kWideRowGap)};
+  piles[11] = {stockX, row};
+  // The drawn cards fan out to the right: on the left side they start further out so as to clear the columns.
+  piles[12] = {homesLeft ? stockX : stockX - kFanRoom, row - (kCardHeight + kWideRowGap)};
+}
+
 GameScene::TableFit GameScene::fitTable(const eng::Vec2 layout[kPiles], eng::Size visible) {
   constexpr float kEdge = 8;  // the least gutter at each screen edge
-  float minX = layout[0].x, maxX = layout[0].x, top = layout[0].y;
+  float minX = layout[0].x, maxX = layout[0].x, top = layout[0].y, columns = layout[4].y;
   for (int i = 0; i < kPiles; ++i) {
     minX = std::min(minX, layout[i].x);
     maxX = std::max(maxX, layout[i].x);
@@ -397,7 +421,17 @@ GameScene::TableFit GameScene::fitTable(const eng::Vec2 layout[kPiles], eng::Siz
   const float span = maxX - minX + kCardWidth;
   TableFit fit;
   fit.pivot = {(minX + maxX) / 2, top + kCardHeight / 2};
-  if (span > 0) fit.scale = std::min(1.0f, (visible.width - 2 * kEdge) / span);
+  if (span <= 0) return fit;
+  const float byWidth = (visible.width - 2 * kEdge) / span;
+  if (!isWide(visible)) {
+    fit.scale = std::min(1.0f, byWidth);
+    return fit;
+  }
+  // A landscape screen: cards as large as the height allows for the longest column (six face down and a
+  // king-to-ace run), down to the bar at the bottom.
+  const float longest = fit.pivot.y - (columns - kColumnStep * kLongestColumn - kCardHeight / 2);
+  const float byHeight = longest > 0 ? (fit.pivot.y - kBottomBar) / longest : 1.0f;
+  fit.scale = std::max(std::min({byWidth, byHeight, kLargestScale}), std::min(1.0f, byWidth));
   return fit;
 }
 
@@ -417,11 +451,13 @@ void GameScene::readLayoutPositions(eng::Node* root) {
     if (node == nullptr) continue;
     // The nodes may sit inside a centred band: the pile's place is where the node lies on the screen.
     eng::Node* parent = node->getParent();
-    layoutPos_[i] = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    layoutRaw_[i] = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
   }
 }
 
 void GameScene::applyFit(eng::Size visible) {
+  for (int i = 0; i < kPiles; ++i) layoutPos_[i] = layoutRaw_[i];
+  if (isWide(visible)) arrangeWide(layoutPos_);
   fit_ = fitTable(layoutPos_, visible);
   if (cardTable_ != nullptr) {
     cardTable_->setScale(fit_.scale);

@@ -68,6 +68,10 @@ class GameScene : public eng::Layer {
     eng::Vec2 toScreen(eng::Vec2 p) const { return pivot + (p - pivot) * scale; }
   };
   static TableFit fitTable(const eng::Vec2 layout[kPiles], eng::Size visible);
+  // A landscape screen: the foundations stacked beside the columns on their side, the stock and the drawn
+  // cards on the other, the columns on the top row.
+  static bool isWide(eng::Size visible);
+  static void arrangeWide(eng::Vec2 piles[kPiles]);
   // Places the pile nodes of a loaded pile layout (their slots) where the fit puts the piles, at its scale.
   static void placePileNodes(eng::Node* const nodes[kPiles], const eng::Vec2 layout[kPiles], const TableFit& fit);
   // The node the cards and the pass counter lie in.
@@ -94,7 +98,8 @@ class GameScene : public eng::Layer {
 
   eng::Node* felt_ = nullptr;
   eng::Node* cardTable_ = nullptr;
-  eng::Vec2 layoutPos_[kPiles];  // where the pile layout puts each pile, in the layer's space
+  eng::Vec2 layoutRaw_[kPiles];  // where the pile layout puts each pile, in the layer's space
+  eng::Vec2 layoutPos_[kPiles];  // ... and where the table has it (the same, or arranged for a wide screen)
   TableFit fit_;
 
  private:

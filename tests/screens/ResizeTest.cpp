@@ -73,12 +73,16 @@ TEST_F(Resize, TheTableMovesItsPilesAndCardsAndKeepsThem) {
   app().advance(0.5f);
   expectLaidOutAsNew("UI/Game_ui.lyt", find("Game_ui"));
   const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-  expectLaidOutAsNew("UI/Zone_r.lyt", find("Zone_r"));
+  // The pile places (and their slots) are the table's to place: a wide screen sets them beside each other.
+  expectLaidOutAsNew(
+      "UI/Zone_r.lyt", find("Zone_r"),
+      {"foun1", "foun2", "foun3", "foun4", "tab1", "tab2", "tab3", "tab4", "tab5", "tab6", "tab7", "hand", "waste"});
   EXPECT_EQ(pileSizes(), counts);
   eng::Node* piles = eng::LayoutLoader::load("UI/Zone_r.lyt", visible);
   ASSERT_NE(piles, nullptr);
   EXPECT_NEAR(c->getTable1()->getZone().x, piles->getChildByName("tab1")->getPosition().x, 0.5f);
-  EXPECT_NEAR(c->getWaste()->getZone().x, piles->getChildByName("waste")->getPosition().x, 0.5f);
+  EXPECT_NEAR(c->getTable7()->getZone().x, piles->getChildByName("tab7")->getPosition().x, 0.5f);
+  EXPECT_GT(c->getWaste()->getZone().x, c->getTable7()->getZone().x) << "the stock beside the columns";
   for (Solitaire* card : cards()) {
     EXPECT_GT(card->getPositionX(), 0);
     EXPECT_LT(card->getPositionX(), visible.width);

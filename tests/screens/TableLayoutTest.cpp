@@ -7,6 +7,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "Table.h"
+#include "Zone.h"
 
 namespace screens_test {
 namespace {
@@ -45,7 +46,16 @@ TEST_P(TableLayout, ColumnsKeepGuttersAndEveryPileIsOnScreen) {
   }
   // The cards are as large as the width allows: full size wherever seven columns and gutters fit.
   const float scale = c->getGameScene()->getCardTable()->getScaleX();
-  if (width >= 852) {
+  if (GameScene::isWide(eng::Director::getInstance()->getVisibleSize())) {
+    // Landscape: foundations and stock beside the columns, which take the top row and the whole height, with
+    // cards as large as that height allows for the longest column.
+    EXPECT_GT(scale, 1.0f);
+    EXPECT_FLOAT_EQ(columns.front()->getZone().y, c->getFoundation1()->getZone().y);
+    EXPECT_LT(onScreen(c->getFoundation1()).getMaxX(), onScreen(columns.front()).getMinX());
+    EXPECT_GT(onScreen(c->getWaste()).getMinX(), onScreen(columns.back()).getMaxX());
+    const float longestBottom = onScreen(columns.front()).getMidY() - kColumnStep * 18 * scale - 63 * scale;
+    EXPECT_GE(longestBottom, 131.0f) << "the longest column stays above the bar";
+  } else if (width >= 852) {
     EXPECT_FLOAT_EQ(scale, 1.0f);
   } else {
     EXPECT_GT(scale * Solitaire::kWidth * 7 + 8 * kGutter, width * 0.95f) << "the columns fill the width";
