@@ -212,11 +212,16 @@ void ScriptedPlay::act() {
       const float next = t.pile->getVector()->at(t.place + 1)->getPosition().y;
       at.y += Solitaire::kHeight / 2 - (at.y - next) / 2;
     }
+    // The cards lie in the table's own space, scaled to fit the screen: a finger touches the screen.
+    if (eng::Node* table = card->getParent()) at = table->convertToWorldSpace(at);
     eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
     touches->touchesBegan(kTouchId, at);
     touches->touchesEnded(kTouchId, at);
   } else if (roll < 82) {
-    const eng::Vec2 stock = command->getWaste()->getZone();
+    GameScene* tableScene = command->getGameScene();
+    eng::Node* table = tableScene != nullptr ? tableScene->getCardTable() : nullptr;
+    const eng::Vec2 stock =
+        table != nullptr ? table->convertToWorldSpace(command->getWaste()->getZone()) : command->getWaste()->getZone();
     eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
     touches->touchesBegan(kTouchId, stock);
     touches->touchesEnded(kTouchId, stock);
