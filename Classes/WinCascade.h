@@ -18,8 +18,8 @@ class WinCascade : public eng::Node {
   static constexpr float kLaunchInterval = 0.055f;  // 52 cards leave within 2.9 s
   static constexpr float kGravity = -2600;          // design units per second squared
   static constexpr float kBounce = 0.72f;           // share of the speed a bounce keeps
-  static constexpr float kTrailInterval = 1.0f / 30;
-  static constexpr float kTrailFade = 0.5f;
+  static constexpr float kTrailInterval = 1.0f / 20;
+  static constexpr float kTrailFade = 0.45f;
 
   // `cards` are the foundation cards bottom first, each foundation's pile one after another.
   static WinCascade* create(std::vector<eng::Sprite*> cards, std::function<void()> onDone, unsigned seed);
