@@ -68,6 +68,10 @@ void WinCascade::launchNext() {
   const eng::Vec2 at =
       card->getParent() != nullptr ? card->getParent()->convertToWorldSpace(card->getPosition()) : card->getPosition();
   flyer->setPosition(at);
+  // The table may be scaled to fit a narrow screen: the copy flies at the size the card is seen.
+  float scale = 1;
+  for (eng::Node* n = card->getParent(); n != nullptr; n = n->getParent()) scale *= n->getScaleX();
+  flyer->setScale(scale);
   addChild(flyer, 1000);
   // The card under it shows on the foundation, as if this one had really left.
   card->setVisible(false);
@@ -81,6 +85,7 @@ void WinCascade::leaveTrail(const Flyer& f) {
   eng::Sprite* ghost = eng::Sprite::createWithSpriteFrame(f.sprite->getSpriteFrame());
   if (ghost == nullptr) return;
   ghost->setPosition(f.sprite->getPosition());
+  ghost->setScale(f.sprite->getScaleX());
   ghost->setOpacity(170);
   addChild(ghost, 0);
   trail_.push_back({ghost, 0});
