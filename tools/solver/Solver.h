@@ -16,6 +16,15 @@
 //    home is never brought back: nothing it could hold is ever needed in the columns. Aces never go to a column.
 //  - A king alone in its column is not moved to another empty one, and of several empty columns only the first
 //    is tried: the columns are interchangeable.
+//  - A run is split off a face-up card y only when y then goes home (one macro move). Otherwise the split only
+//    trades places with the other card of y's rank and colour, y': every later play from the split position is
+//    matched move for move by the same play on the other card, until y or y' goes home, where the split-then-home
+//    move makes the two positions the same. For the same reason, of the two cards that could take a card or run,
+//    only the first is tried.
+//  - A column is emptied only when a king could take its place at once, and a card comes back from a foundation
+//    only when the next move could use it (a card to lie on it by a move the search makes, or the card below it
+//    coming down): such a move can always wait until just before its first use.
+//  - A position met before with at least as many redeals left covers this one: every line from here is open there.
 // An effort cap (positions stored) stops the search with GaveUp, never with a verdict. A win is reported only
 // with a line that the plain rules (Klondike.h) replay to all 52 cards home.
 #include <cstdint>
