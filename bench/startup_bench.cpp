@@ -1,7 +1,8 @@
 // Start-up and the table's frame: a start of the whole game up to the first drawn frame of the home
-// screen, with every sheet it shows really read (decoded from its PNG with the picture cache empty, or
-// read from the cache filled by an earlier start), the parts of that start, the sheets alone, and one
-// frame of the table scene while the deal flies (the frame's update and its offscreen drawing apart).
+// screen, with every sheet it shows really read (from the pictures shipped with the resources, from the
+// player's cache filled by an earlier start, or decoded from its PNG when there is no cache at all), the parts of that
+// start, the sheets alone, and one frame of the table scene while the deal flies (the frame's update and its offscreen
+// drawing apart).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -105,12 +106,13 @@ class BenchCache {
 };
 
 // Launch, the first frame's update and its drawing: what the player waits for after tapping the icon,
-// the shell's window aside. Arg 0: the first start ever (every sheet shown is decoded from its PNG, and
-// the cache written on a thread of its own); 1: a later start (the sheets come from the cache).
-void BM_FirstHomeFrame(benchmark::State& state) {
+// the shell's window aside. warm 0: the first start after an install (the player's picture cache empty:
+// the sheets come from the pictures shipped with the resources); 1: a later start (the player's cache
+// filled by an earlier start).
+void firstHomeFrame(benchmark::State& state, bool warm, bool shipped) {
   eng::TestEnvironment env;
   BenchCache cache(env);
-  const bool warm = state.range(0) == 1;
+  eng::sdl::useShippedPictures(shipped);
   int decoded = 0;
   long long textureBytes = 0;
   // Returns with the timing paused when timed: the teardown is no part of the start.
@@ -142,12 +144,29 @@ void BM_FirstHomeFrame(benchmark::State& state) {
     cache.finishWrites();
     state.ResumeTiming();
   }
+  eng::sdl::useShippedPictures(true);
   state.counters["pngs_decoded"] = static_cast<double>(decoded) / static_cast<double>(state.iterations());
   state.counters["texture_MB"] = static_cast<double>(textureBytes) / 1048576.0;
   state.counters["peak_rss_MB"] = peakRssMegabytes();
-  state.SetLabel(warm ? "warm cache" : "cold cache");
+  state.SetLabel(std::string(warm ? "player's cache filled" : "player's cache empty") +
+                 (shipped ? ", shipped pictures" : ", no shipped pictures"));
 }
+
+void BM_FirstHomeFrame(benchmark::State& state) { firstHomeFrame(state, state.range(0) == 1, true); }
 BENCHMARK(BM_FirstHomeFrame)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same without the shipped pictures (as when they are missing, damaged or stale): warm 0 is a first
+// start with no cache at all, every sheet shown decoded from its PNG and the player's cache written on a
+// thread of its own; 1 reads the player's cache.
+void BM_FirstHomeFrameWithoutShippedPictures(benchmark::State& state) {
+  firstHomeFrame(state, state.range(0) == 1, false);
+}
+BENCHMARK(BM_FirstHomeFrameWithoutShippedPictures)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The same start (cache filled) cut into its parts, to see where the time goes.
 void BM_StartupPart(benchmark::State& state) {
@@ -196,16 +215,19 @@ void BM_StartupPart(benchmark::State& state) {
 BENCHMARK(BM_StartupPart)->ArgName("part")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The four sheets alone, made into textures of a software renderer at full size: decoded from their
-// PNGs (arg 0) or read from the picture cache (arg 1).
+// PNGs (arg 0), read from the player's picture cache (arg 1) or from the pictures shipped beside the
+// PNGs (arg 2).
 void BM_SheetsToTextures(benchmark::State& state) {
   eng::TestEnvironment env;
   pointAtResources(env);
   eng::FileUtils::getInstance()->addSearchPath("res");
-  const bool fromCache = state.range(0) == 1;
+  const int from = static_cast<int>(state.range(0));
   std::unique_ptr<BenchCache> cache;
-  if (fromCache) cache = std::make_unique<BenchCache>(env);
+  if (from == 1) cache = std::make_unique<BenchCache>(env);
+  eng::sdl::useShippedPictures(from == 2);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  int decoded = 0;
   auto makeAll = [&] {
     eng::TextureCache::getInstance().clear();
     for (const char* sheet : {"RES/000.png", "RES/001.png", "RES/002.png", "RES/003.png"}) {
@@ -221,17 +243,23 @@ void BM_SheetsToTextures(benchmark::State& state) {
       SDL_DestroyTexture(made);
     }
   };
-  if (fromCache) {
+  if (from == 1) {
     makeAll();
     eng::sdl::pictureCache()->waitForWrites();
   }
-  for (auto _ : state) makeAll();
+  for (auto _ : state) {
+    const int before = eng::sdl::imagesDecoded();
+    makeAll();
+    decoded += eng::sdl::imagesDecoded() - before;
+  }
   eng::TextureCache::getInstance().clear();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
-  state.SetLabel(fromCache ? "from the cache" : "from the PNGs");
+  eng::sdl::useShippedPictures(true);
+  state.counters["pngs_decoded"] = static_cast<double>(decoded) / static_cast<double>(state.iterations());
+  state.SetLabel(from == 0 ? "from the PNGs" : from == 1 ? "from the player's cache" : "from the shipped pictures");
 }
-BENCHMARK(BM_SheetsToTextures)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SheetsToTextures)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A table in the middle of its deal animation: 28 cards in flight.
 class TableFrame {

@@ -161,9 +161,12 @@ std::string PictureCache::defaultDirectory() {
 
 PictureCache::PictureCache(std::string directory) : directory_(std::move(directory)) {}
 
+PictureCache::PictureCache(Shipped shipped) : shipped_(true), readOnly_(!shipped.writable) {}
+
 PictureCache::~PictureCache() { waitForWrites(); }
 
 std::string PictureCache::entryPath(const std::string& sourceFile) const {
+  if (shipped_) return std::filesystem::path(sourceFile).replace_extension(".pix").string();
   const std::string stem = std::filesystem::path(sourceFile).stem().string();
   return directory_ + "/" + stem + "-" + hex16(checksum64(sourceFile.data(), sourceFile.size())) + ".pix";
 }
@@ -198,14 +201,22 @@ bool PictureCache::sourceSignature(const std::string& sourceFile, uint64_t& size
   return true;
 }
 
+std::string PictureCache::recordedName(const std::string& sourceFile) const {
+  return shipped_ ? std::filesystem::path(sourceFile).filename().string() : sourceFile;
+}
+
 void PictureCache::discard(const std::string& path, const std::string& sourceFile, const char* why) {
+  if (readOnly_) {
+    log("PictureCache: the shipped picture of \"%s\" %s; the PNG is used", sourceFile.c_str(), why);
+    return;
+  }
   log("PictureCache: the cached picture of \"%s\" %s; it is made anew from the PNG", sourceFile.c_str(), why);
   std::error_code error;
   std::filesystem::remove(path, error);
 }
 
 bool PictureCache::open(const std::string& sourceFile, Entry& entry) {
-  if (directory_.empty()) return false;
+  if (directory_.empty() && !shipped_) return false;
   const std::string path = entryPath(sourceFile);
   std::vector<char> bytes;
   if (!readFile(path, bytes)) return false;  // none yet
@@ -224,7 +235,7 @@ bool PictureCache::open(const std::string& sourceFile, Entry& entry) {
   const size_t headerEnd = in.at();
   ok = ok && in.get(headerChecksum);
   if (!ok || std::memcmp(magic, kMagic, sizeof magic) != 0 || version != kVersion || bandRows != kBandRows ||
-      headerChecksum != checksum64(bytes.data(), headerEnd) || sourceName != sourceFile) {
+      headerChecksum != checksum64(bytes.data(), headerEnd) || sourceName != recordedName(sourceFile)) {
     discard(path, sourceFile, "has a damaged header");
     return false;
   }
@@ -318,8 +329,9 @@ bool PictureCache::Entry::readAll(Level level, PixelImage& out) const {
 }
 
 bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, const PixelImage& half) {
-  if (directory_.empty()) return false;
-  if (sourceFile.size() > kLongestSourceName) return false;
+  if ((directory_.empty() && !shipped_) || readOnly_) return false;
+  const std::string name = recordedName(sourceFile);
+  if (name.size() > kLongestSourceName) return false;
   if (full.width <= 0 || full.height <= 0 || full.width > kLargestSide || full.height > kLargestSide ||
       half.width != (full.width + 1) / 2 || half.height != (full.height + 1) / 2 ||
       full.pixels.size() != static_cast<size_t>(full.width) * static_cast<size_t>(full.height) ||
@@ -362,8 +374,8 @@ bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, 
     out.put(static_cast<uint32_t>(image->height));
   }
   out.put(static_cast<uint32_t>(compressed.size()));
-  out.put(static_cast<uint32_t>(sourceFile.size()));
-  out.bytes.insert(out.bytes.end(), sourceFile.begin(), sourceFile.end());
+  out.put(static_cast<uint32_t>(name.size()));
+  out.bytes.insert(out.bytes.end(), name.begin(), name.end());
   out.put(checksum64(out.bytes.data(), out.bytes.size()));
   const size_t tableStart = out.bytes.size();
   for (const auto& band : compressed) {
@@ -376,7 +388,7 @@ bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, 
   const std::string temporary =
       path + ".tmp" + std::to_string(getpid()) + "-" + hex16(std::hash<std::thread::id>{}(std::this_thread::get_id()));
   std::error_code error;
-  std::filesystem::create_directories(directory_, error);
+  if (!shipped_) std::filesystem::create_directories(directory_, error);
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file.write(out.bytes.data(), static_cast<std::streamsize>(out.bytes.size()));
@@ -394,7 +406,7 @@ bool PictureCache::store(const std::string& sourceFile, const PixelImage& full, 
     std::filesystem::remove(temporary, error);
     return false;
   }
-  removeOrphans();
+  if (!shipped_) removeOrphans();  // the shipped entries are exactly those the build made
   return true;
 }
 
@@ -421,7 +433,7 @@ void PictureCache::removeOrphans() {
 
 void PictureCache::storeLater(const std::string& sourceFile, std::shared_ptr<const PixelImage> full,
                               std::shared_ptr<const PixelImage> half) {
-  if (directory_.empty() || !full || !half) return;
+  if ((directory_.empty() && !shipped_) || readOnly_ || !full || !half) return;
   std::lock_guard<std::mutex> lock(mutex_);
   writers_.emplace_back(
       [this, sourceFile, full = std::move(full), half = std::move(half)] { store(sourceFile, *full, *half); });

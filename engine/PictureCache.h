@@ -4,6 +4,8 @@
 // of the file it was made from and is used only for that very file; a stale, truncated or damaged
 // entry is reported, removed and made anew from the PNG. Each entry holds two levels, the picture and
 // its copy at half the size, compressed in bands of rows so that a reader needs one band of memory.
+// The same entries also ship with the resources, made by the build beside the PNGs they come from:
+// the game only reads those, and passes over (never removes) one that does not match its PNG.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,11 +40,19 @@ class PictureCache {
   static std::string defaultDirectory();
 
   explicit PictureCache(std::string directory);
+  // The cache shipped with the resources: each entry lies beside its PNG (RES/002.png: RES/002.pix) and
+  // names the PNG by its file name alone, so that it holds wherever the resources are copied. Read-only
+  // unless `writable` (the build's tool that makes it).
+  struct Shipped {
+    bool writable = false;
+  };
+  explicit PictureCache(Shipped shipped);
   ~PictureCache();  // waits for the writes in flight
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
   const std::string& directory() const { return directory_; }
+  bool shipped() const { return shipped_; }
   // Where the entry made from sourceFile (a full path) lives.
   std::string entryPath(const std::string& sourceFile) const;
 
@@ -71,7 +81,8 @@ class PictureCache {
   };
 
   // Opens the entry made from sourceFile. False when there is none, or when it was made from another
-  // version of the file or is damaged: those are logged and removed, so that the next store makes it anew.
+  // version of the file or is damaged: those are logged and removed (shipped ones only logged), so that
+  // the next store makes it anew.
   bool open(const std::string& sourceFile, Entry& entry);
 
   // Writes the entry for sourceFile from its two levels (to a temporary file, then renamed into place,
@@ -89,9 +100,12 @@ class PictureCache {
   // The size and checksum of a source file, remembered while its size and time stay the same.
   bool sourceSignature(const std::string& sourceFile, uint64_t& size, uint64_t& checksum);
   void discard(const std::string& path, const std::string& sourceFile, const char* why);
+  // The PNG's name as the entry records it: its full path, or its file name for a shipped entry.
+  std::string recordedName(const std::string& sourceFile) const;
   void removeOrphans();
 
   std::string directory_;
+  bool shipped_ = false, readOnly_ = false;
   std::mutex mutex_;  // guards writers_ and signatures_
   std::vector<std::thread> writers_;
   struct Signature {

@@ -1,14 +1,13 @@
 #include "engine/sdl/SdlPictures.h"
 
-#include <SDL_image.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "engine/sdl/PngPixels.h"
 
 namespace eng::sdl {
 
@@ -30,36 +29,15 @@ std::unique_ptr<PictureCache>& cacheSlot() {
   return cache;
 }
 
+bool shippedOn = true;
+
+PictureCache& shippedPictures() {
+  static PictureCache shipped{PictureCache::Shipped{}};
+  return shipped;
+}
+
 bool decodePng(const std::string& file, PixelImage& out) {
-  SDL_Surface* image = IMG_Load(file.c_str());
-  if (image == nullptr) {
-    log("SdlPictures: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
-    return false;
-  }
-  out.width = image->w;
-  out.height = image->h;
-  out.pixels.resize(static_cast<size_t>(image->w) * static_cast<size_t>(image->h));
-  int converted = -1;
-  if (SDL_ISPIXELFORMAT_INDEXED(image->format->format)) {
-    // Palettes need a surface conversion; straight pixels are converted in one pass.
-    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0)) {
-      for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
-                    static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
-                    static_cast<size_t>(argb->w) * 4);
-      }
-      SDL_FreeSurface(argb);
-      converted = 0;
-    }
-  } else {
-    converted = SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
-                                  SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), image->w * 4);
-  }
-  SDL_FreeSurface(image);
-  if (converted != 0) {
-    log("SdlPictures: cannot convert \"%s\": %s", file.c_str(), SDL_GetError());
-    return false;
-  }
+  if (!decodePngPixels(file, out)) return false;
   ++decodeCount;
   return true;
 }
@@ -75,16 +53,17 @@ SDL_Texture* emptyTexture(SDL_Renderer* renderer, int width, int height, const s
   return made;
 }
 
-// The texture from the cache's entry, band by band; null when the cache has no sound entry.
-SDL_Texture* fromCache(SDL_Renderer* renderer, Texture* texture, PictureCache::Level level, int& width, int& height) {
+// The texture from one cache's entry, band by band; null when that cache has no sound entry.
+SDL_Texture* fromEntry(PictureCache& cache, SDL_Renderer* renderer, Texture* texture, PictureCache::Level level,
+                       int& width, int& height) {
   const std::string& file = texture->path();
-  PictureCache* cache = pictureCache();
   PictureCache::Entry entry;
-  if (cache == nullptr || !cache->open(file, entry)) return nullptr;
+  if (!cache.open(file, entry)) return nullptr;
   // The frames were laid out on the size in the PNG's header: an entry of any other size is not this picture.
   if (entry.width(PictureCache::kFull) != texture->pixelWidth() ||
       entry.height(PictureCache::kFull) != texture->pixelHeight()) {
-    log("SdlPictures: the cached picture of \"%s\" has another size than the PNG; decoding the PNG", file.c_str());
+    log("SdlPictures: the %s picture of \"%s\" has another size than the PNG; not used",
+        cache.shipped() ? "shipped" : "cached", file.c_str());
     return nullptr;
   }
   width = entry.width(level);
@@ -97,9 +76,20 @@ SDL_Texture* fromCache(SDL_Renderer* renderer, Texture* texture, PictureCache::L
     if (SDL_UpdateTexture(made, &band, pixels, width * 4) != 0) uploaded = false;
   });
   if (whole && uploaded) return made;
-  log("SdlPictures: the cached picture of \"%s\" could not be read; decoding the PNG", file.c_str());
+  log("SdlPictures: the %s picture of \"%s\" could not be read; not used", cache.shipped() ? "shipped" : "cached",
+      file.c_str());
   SDL_DestroyTexture(made);
   return nullptr;
+}
+
+// The texture from the pictures shipped with the resources, else from the player's cache; null when
+// neither holds a sound entry of this very PNG.
+SDL_Texture* fromCache(SDL_Renderer* renderer, Texture* texture, PictureCache::Level level, int& width, int& height) {
+  if (shippedOn) {
+    if (SDL_Texture* made = fromEntry(shippedPictures(), renderer, texture, level, width, height)) return made;
+  }
+  PictureCache* cache = pictureCache();
+  return cache != nullptr ? fromEntry(*cache, renderer, texture, level, width, height) : nullptr;
 }
 
 }  // namespace
@@ -118,6 +108,8 @@ void usePictureCache(const std::string& directory) {
 }
 
 PictureCache* pictureCache() { return cacheSlot().get(); }
+
+void useShippedPictures(bool on) { shippedOn = on; }
 
 int imagesDecoded() { return decodeCount; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pixels behind a texture, made into SDL textures: read from the picture cache when it holds the
+// The pixels behind a texture, made into SDL textures: read from the pictures shipped with the
+// resources (made by the build beside each PNG) or from the player's picture cache when one holds the
 // picture of this very PNG, else decoded from the PNG (and then cached for the next start). With the
 // cache on, nothing of a picture stays in memory once it is uploaded (and cached); without it, the
 // decoded pixels stay with the texture so that every renderer shares one decoding.
@@ -19,6 +20,10 @@ namespace eng::sdl {
 // of the cache it replaces.
 void usePictureCache(const std::string& directory);
 PictureCache* pictureCache();
+
+// Whether the entries shipped beside the PNGs are read (on by default); off, a start finds only the
+// player's cache, as a build without them would.
+void useShippedPictures(bool on);
 
 // How many PNG files have been decoded in this process (each once while its texture lives, whatever
 // the number of renderers).

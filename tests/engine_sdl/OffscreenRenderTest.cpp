@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/SdlOffscreen.h"
@@ -285,4 +290,72 @@ TEST(OffscreenRender, CachedPicturesMatchThePngAndDamageOrChangeFallsBackToIt) {
   SDL_FreeSurface(changed);
   SDL_FreeSurface(first);
   eng::sdl::usePictureCache("");
+}
+
+// The pictures the build ships beside its PNGs (made by its own tool) are read before anything else and
+// draw the very picture the PNG does; one cut short, damaged or made from another version of the PNG is
+// passed over with a log line, left in place, and the PNG drawn instead, pixel for pixel.
+TEST(OffscreenRender, ShippedPicturesAreReadFirstAndDamagedOrStaleOnesFallBackToThePng) {
+  eng::TestEnvironment env;
+  const std::string dir = env.writableDir;
+  SDL_Surface* staleFromPng = renderAfresh(dir, true);  // what another version of the sheet draws
+  ASSERT_NE(staleFromPng, nullptr);
+  int decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* fromPng = renderAfresh(dir, false);
+  ASSERT_NE(fromPng, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 1) << "nothing shipped yet";
+
+  const std::string tool = std::string(SOLITAIRE_BUILD_DIR) + "/tools/pictures/picturecache";
+  ASSERT_EQ(std::system((tool + " '" + dir + "sheet.png'").c_str()), 0);
+  const std::string entry = dir + "sheet.pix";
+  ASSERT_TRUE(std::filesystem::exists(entry));
+  std::string good;
+  {
+    std::ifstream in(entry, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+
+  decoded = eng::sdl::imagesDecoded();
+  SDL_Surface* shipped = renderAfresh(dir, false);
+  ASSERT_NE(shipped, nullptr);
+  EXPECT_EQ(eng::sdl::imagesDecoded() - decoded, 0) << "read from the shipped entry";
+  EXPECT_TRUE(samePixels(fromPng, shipped));
+  SDL_FreeSurface(shipped);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool stalePng;
+  };
+  std::string flipped = good;
+  flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() / 2), false},
+      {"a damaged band", flipped, false},
+      {"made from another version of the PNG", good, true},
+  };
+  std::vector<std::string> logged;
+  eng::setLogHook([&](const std::string& line) { logged.push_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(entry, std::ios::binary | std::ios::trunc);
+      out << c.bytes;
+    }
+    logged.clear();
+    decoded = eng::sdl::imagesDecoded();
+    SDL_Surface* drawn = renderAfresh(dir, c.stalePng);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_GE(eng::sdl::imagesDecoded() - decoded, 1) << "the PNG is decoded";
+    EXPECT_TRUE(samePixels(c.stalePng ? staleFromPng : fromPng, drawn));
+    SDL_FreeSurface(drawn);
+    bool reported = false;
+    for (const std::string& line : logged) reported |= line.find("shipped picture") != std::string::npos;
+    EXPECT_TRUE(reported) << "a log line names the shipped picture";
+    std::ifstream in(entry, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << "a shipped entry is never changed";
+  }
+  eng::setLogHook(nullptr);
+  SDL_FreeSurface(staleFromPng);
+  SDL_FreeSurface(fromPng);
 }

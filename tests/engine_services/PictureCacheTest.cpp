@@ -163,6 +163,41 @@ TEST_F(PictureCacheTest, WritingAnEntryRemovesThoseWhosePngIsGone) {
   EXPECT_TRUE(std::filesystem::exists(cache_.entryPath(source_)));
 }
 
+// The entries shipped with the resources lie beside their PNG, hold wherever the two are copied, and are
+// only read: a stale or damaged one is refused but left alone, and the game's reader writes none.
+TEST_F(PictureCacheTest, ShippedEntriesLieBesideTheirPngHoldWhereverCopiedAndAreNeverRemoved) {
+  eng::PictureCache maker{eng::PictureCache::Shipped{.writable = true}};
+  ASSERT_TRUE(maker.store(source_, full_, half_));
+  EXPECT_EQ(maker.entryPath(source_), env_.writableDir + "sheet.pix");
+  const std::string moved = env_.writableDir + "installed/";
+  std::filesystem::create_directories(moved);
+  std::filesystem::copy_file(source_, moved + "sheet.png");
+  std::filesystem::copy_file(env_.writableDir + "sheet.pix", moved + "sheet.pix");
+
+  eng::PictureCache shipped{eng::PictureCache::Shipped{}};
+  eng::PictureCache::Entry entry;
+  ASSERT_TRUE(shipped.open(moved + "sheet.png", entry));
+  eng::PixelImage got;
+  ASSERT_TRUE(entry.readAll(eng::PictureCache::kHalf, got));
+  EXPECT_TRUE(got.pixels == half_.pixels);
+  EXPECT_FALSE(shipped.store(moved + "sheet.png", full_, half_)) << "the game never writes the shipped cache";
+
+  const std::string good = readFile(moved + "sheet.pix");
+  std::string damaged = good;
+  damaged[good.size() / 2] = static_cast<char>(damaged[good.size() / 2] ^ 1);
+  writeFile(moved + "sheet.pix", damaged);
+  EXPECT_FALSE(shipped.open(moved + "sheet.png", entry));
+  EXPECT_EQ(readFile(moved + "sheet.pix"), damaged) << "left in place";
+  writeFile(moved + "sheet.pix", good);
+  writeFile(moved + "sheet.png", "another version of the PNG");
+  EXPECT_FALSE(shipped.open(moved + "sheet.png", entry));
+  EXPECT_EQ(readFile(moved + "sheet.pix"), good);
+  // The entry names its PNG by file name only: another PNG's entry renamed is refused.
+  std::filesystem::copy_file(moved + "sheet.pix", moved + "other.pix");
+  std::filesystem::copy_file(source_, moved + "other.png");
+  EXPECT_FALSE(shipped.open(moved + "other.png", entry));
+}
+
 TEST(HalvePixels, AveragesWeightedByAlphaAndRepeatsAnOddEdge) {
   eng::PixelImage full;
   full.width = 3;

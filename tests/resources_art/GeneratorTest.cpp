@@ -13,6 +13,7 @@
 namespace {
 
 const std::string kArtgen = std::string(SOLITAIRE_BUILD_DIR) + "/tools/artgen/artgen";
+const std::string kPictureCache = std::string(SOLITAIRE_BUILD_DIR) + "/tools/pictures/picturecache";
 
 struct TempDir {
   TempDir() {
@@ -57,6 +58,15 @@ TEST(ArtGenerator, TwoRunsGiveTheSameBytes) {
     EXPECT_FALSE(first.empty()) << f;
     EXPECT_TRUE(first == second) << f << " differs between two runs";
   }
+  // The pictures shipped beside the sheets, made from each run's sheets, are the same too.
+  for (const char* sheet : {"000", "001", "002", "003", "number_1"}) {
+    for (const std::string& dir : {a.path, b.path}) {
+      ASSERT_EQ(run(kPictureCache + " " + dir + "/RES/" + sheet + ".png", &out), 0) << out;
+    }
+    std::string first = slurp(a.path + "/RES/" + sheet + ".pix"), second = slurp(b.path + "/RES/" + sheet + ".pix");
+    EXPECT_FALSE(first.empty()) << sheet;
+    EXPECT_TRUE(first == second) << sheet << ".pix differs between two runs";
+  }
 }
 
 TEST(ArtGenerator, ReportsAnOutputItCannotWriteAndBadArguments) {
@@ -66,6 +76,9 @@ TEST(ArtGenerator, ReportsAnOutputItCannotWriteAndBadArguments) {
   out.clear();
   EXPECT_NE(run(kArtgen + " --bogus", &out), 0);
   EXPECT_NE(out.find("usage"), std::string::npos) << out;
+  out.clear();
+  EXPECT_NE(run(kPictureCache + " /proc/no-such-sheet.png", &out), 0);
+  EXPECT_NE(out.find("picturecache: cannot"), std::string::npos) << out;
 }
 
 }  // namespace
