@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kPadX = 36, kPadY = 22;
-constexpr float kFontSize = 32;
+constexpr float kFontSize = 28;
 }  // namespace
 
 Toast* Toast::show(eng::Node* parent, const std::string& message, float seconds, int z) {

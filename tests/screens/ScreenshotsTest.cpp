@@ -68,6 +68,16 @@ TEST_P(Screenshots, DISABLED_EveryScreen) {
   tapNode("howto_root/howto/close");
   tapNode("settings_root/setting/close");
 
+  const long long coins = numManager::getInstance()->getcoin_num();
+  numManager::getInstance()->loseCoin(coins - 100);
+  tapNode("play");
+  app().advance(0.4f);
+  shot("09-short-of-coins");
+  app().advance(1.0f);
+  for (Store* store : all<Store>()) store->removeFromParent();
+  numManager::getInstance()->addCoin(coins - 100);
+  app().step();
+
   startBet();
   if (find("guide_skip") != nullptr) tapNode("guide_skip");  // the first game's guide, seen once
   app().advance(0.3f);
