@@ -498,11 +498,8 @@ void GameScene::initPileLayout(eng::Vec2 anchors[kPiles], const SavedGame* saved
 }
 
 void GameScene::layCards(eng::Node* table, const SavedGame& saved, int frontSkin, int backSkin) {
-  Command* c = Command::getInstance();
-  Zone* zones[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
-                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
-                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
-                         c->getHand()};
+  Zone* zones[kPiles];
+  pilesInOrder(zones);
   std::map<int, Solitaire*> byIndex;
   for (int p = 0; p < kPiles; ++p) {
     Zone* pile = zones[p];
@@ -679,6 +676,15 @@ void GameScene::spreadFooter() {
   for (int i = 0; i < 3; ++i) nodes[i]->setPositionX(left + width * (static_cast<float>(i) + 0.5f) / 3.0f);
 }
 
+void GameScene::pilesInOrder(Zone* out[kPiles]) {
+  Command* c = Command::getInstance();
+  Zone* const piles[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
+                               c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
+                               c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
+                               c->getHand()};
+  for (int i = 0; i < kPiles; ++i) out[i] = piles[i];
+}
+
 void GameScene::visibleSizeChanged(eng::Size from, eng::Size to) {
   eng::Layer::visibleSizeChanged(from, to);
   if (felt_ != nullptr) felt_->setPosition(to.width / 2, to.height / 2);
@@ -704,10 +710,8 @@ void GameScene::followPileNodes() {
     runAction(retry);
     return;
   }
-  Zone* piles[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
-                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
-                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
-                         c->getHand()};
+  Zone* piles[kPiles];
+  pilesInOrder(piles);
   for (int i = 0; i < kPiles; ++i) {
     if (piles[i] == nullptr) continue;
     const eng::Vec2 moved = layoutPos_[i] - piles[i]->getZone();
@@ -732,11 +736,8 @@ void GameScene::changeHandMode() {
     return;
   }
   other->retain();  // loaded only to read its positions
-  Command* c = Command::getInstance();
-  Zone* piles[kPiles] = {c->getFoundation1(), c->getFoundation2(), c->getFoundation3(), c->getFoundation4(),
-                         c->getTable1(),      c->getTable2(),      c->getTable3(),      c->getTable4(),
-                         c->getTable5(),      c->getTable6(),      c->getTable7(),      c->getWaste(),
-                         c->getHand()};
+  Zone* piles[kPiles];
+  pilesInOrder(piles);
   readLayoutPositions(other);
   applyFit(eng::Director::getInstance()->getVisibleSize());
   for (int i = 0; i < kPiles; ++i) {

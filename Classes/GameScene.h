@@ -12,6 +12,7 @@
 
 class GameRecord;
 class Notice;
+class Zone;
 class SavedGame;
 
 class GameScene : public eng::Layer {
@@ -58,6 +59,8 @@ class GameScene : public eng::Layer {
 
   // Creates the thirteen piles at these anchors (order of kPileNodes) and hands them to the controller.
   static void createPiles(const eng::Vec2 anchors[kPiles]);
+  // The controller's thirteen piles in the order of kPileNodes.
+  static void pilesInOrder(Zone* out[kPiles]);
 
   // The cards lie in a table node scaled to fit the width: on a narrow screen the seven columns keep gutters
   // between them and at the edges; the top row stays where the layout has it. A pile's anchor is its layout
