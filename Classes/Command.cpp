@@ -594,7 +594,7 @@ void Command::deal(Solitaire* top) {
 }
 
 void Command::reDeal() {
-  if (Hand_ == nullptr || Waste_ == nullptr || Hand_->empty()) return;
+  if (!canRedeal()) return;
   if (GameScene_ != nullptr) GameScene_->countMove(true);
   if (notice_ != nullptr) notice_->stopNotice();
   auto* stock = Waste_->getVector();
@@ -654,6 +654,8 @@ void Command::reDeal() {
   // Saved at once, so that a bought pass is kept with the diamonds it cost.
   SavedGame::save();
 }
+
+bool Command::canRedeal() { return Hand_ != nullptr && Waste_ != nullptr && !Hand_->empty(); }
 
 void Command::more_flip() {
   hideAddFlipBtn();

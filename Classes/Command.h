@@ -131,6 +131,8 @@ class Command {
   void flipToFront(std::vector<Solitaire*> cards);
   void deal(Solitaire* top);
   void reDeal();
+  // Whether a redeal would change anything: drawn cards lie ready to go back to the stock.
+  bool canRedeal();
   void more_flip();
   bool shuffle();
   // Whether the shuffle would change anything: some card of the stock or the columns lies face down.

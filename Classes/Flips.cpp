@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 
 #include "Command.h"
+#include "GameScene.h"
 #include "Prop.h"
 #include "prop_purchase.h"
 
@@ -113,7 +114,10 @@ bool Flips::onTouchBegan(eng::Touch* touch, eng::Event*) {
 }
 
 void Flips::offerExtraPass() {
-  eng::Node* parent = getParent();
+  // Over the table's buttons, as every prop's offer: the counter itself lies in the scaled card table, under the
+  // table's own buttons, which would draw over the offer and take the taps meant for it.
+  eng::Node* parent = Command::getInstance()->getGameScene();
+  if (parent == nullptr) parent = getParent();
   if (parent == nullptr) {
     eng::log("Flips: not on a table; no extra pass can be offered");
     return;

@@ -255,7 +255,12 @@ void GameScene::initUI() {
     if (IButton* button = IButton::create(addFlip)) {
       addChild(button, zorder::kAddFlip);
       button->hide();
-      button->addClickEvent([this] {
+      button->addClickEvent([this, addFlip] {
+        // Nothing drawn to turn back (the button outlived its dead end): no pass is sold.
+        if (!Prop::canAct(prop_moreflip)) {
+          Prop::refuse(addFlip);
+          return;
+        }
         numManager* economy = numManager::getInstance();
         bool paid = false;
         // The diamonds and the redeal they buy are kept together.

@@ -133,7 +133,7 @@ bool Prop::canAct(prop_purchase_type type) {
     case prop_undo:
       return Back::getInstance()->getBackVecSize() > 0;
     case prop_moreflip:
-      return true;
+      return Command::getInstance()->canRedeal();
   }
   return false;
 }

@@ -39,7 +39,7 @@ class Prop : public eng::Sprite {
 
   prop_purchase_type getType() const { return type_; }
   // Whether a use of the prop would change the table now (a shuffle needs a face-down card, a free card a
-  // card to fly, an undo a step to take back).
+  // card to fly, an undo a step to take back, an extra pass drawn cards to turn back).
   static bool canAct(prop_purchase_type type);
   // The no-move answer to a prop that cannot act: the shake of a card that cannot move, and its sound.
   static void refuse(eng::Node* node);

@@ -6,6 +6,8 @@
 #include "DailyControl.h"
 #include "Flips.h"
 #include "IButton.h"
+#include "Prop.h"
+#include "prop_purchase.h"
 #include "Store.h"
 #include "setting.h"
 #include "unlockAutoCollect.h"
@@ -83,6 +85,51 @@ TEST_F(TableScene, ExtraPassWithoutTheDiamondsOpensTheStoreAndLeavesTheTableAlon
   EXPECT_EQ(numManager::getInstance()->getdiamon_num(), 0);
   EXPECT_TRUE(Command::getInstance()->getHand()->empty());
   EXPECT_EQ(Command::getInstance()->getWaste()->size(), 24u);
+}
+
+// At a dead end the stock offers an extra pass as the extra-pass button does. The offer opens over the table's
+// buttons: a tap on its "use" buys one pass, once, and never reaches the button beside it. An offer left open
+// while the drawn cards are gone sells nothing.
+TEST_F(TableScene, TheStocksExtraPassOfferSellsOnePassOnceAndNothingWithNothingToTurnBack) {
+  playBet(38, true);
+  TablePlayer player(app());
+  while (!Command::getInstance()->getWaste()->empty()) player.perform(Move{Move::Draw});
+  IButton* extraPass = Command::getInstance()->getAddFlipBtn();
+  ASSERT_TRUE(extraPass != nullptr && extraPass->getVisi());
+  numManager* economy = numManager::getInstance();
+  const long long diamonds = economy->getdiamon_num();
+  const int price = static_cast<int>(economy->getAddflipPrice());
+  ASSERT_GE(diamonds, 2 * price);
+
+  auto tapUse = [this](prop_purchase* offer) {
+    eng::Node* use = offer->findChild("use");
+    ASSERT_NE(use, nullptr);
+    app().tap(use->convertToWorldSpace({use->getContentSize().width / 2, use->getContentSize().height / 2}));
+    app().step();
+  };
+  app().tap(TablePlayer::onScreen(Command::getInstance()->getWaste()->getZone()));
+  app().advance(0.3f);
+  prop_purchase* offer = inTable<prop_purchase>();
+  ASSERT_NE(offer, nullptr) << "the empty stock offers the pass";
+  tapUse(offer);
+  player.settle();
+  EXPECT_EQ(economy->getdiamon_num(), diamonds - price);
+  EXPECT_EQ(DataManager::getInstance()->getDiamonnum(), diamonds - price);
+  EXPECT_TRUE(Command::getInstance()->getHand()->empty());
+  EXPECT_EQ(Command::getInstance()->getWaste()->size(), 24u);
+  EXPECT_EQ(inTable<prop_purchase>(), nullptr);
+
+  offer = prop_purchase::create(prop_moreflip);
+  ASSERT_NE(offer, nullptr);
+  Command::getInstance()->getGameScene()->addChild(offer, Prop::kPurchaseZ);
+  app().advance(0.3f);
+  const std::string before = readBoard(0).key();
+  tapUse(offer);
+  player.settle();
+  EXPECT_EQ(economy->getdiamon_num(), diamonds - price);
+  EXPECT_EQ(DataManager::getInstance()->getDiamonnum(), diamonds - price);
+  EXPECT_EQ(readBoard(0).key(), before);
+  EXPECT_EQ(inTable<prop_purchase>(), offer) << "stays open to be closed";
 }
 
 TEST_F(TableScene, ReachingLevelFourUnlocksAutoCollectOnceAtTheEndOfADeal) {
