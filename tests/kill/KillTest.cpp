@@ -86,7 +86,8 @@ std::vector<Stored> readJournal(const std::string& file) {
   return lines;
 }
 
-pid_t start(const std::vector<std::string>& arguments) {
+// The program's log lines go to `log`, appended, one launch after another: a failure shows the last launch's.
+pid_t start(const std::vector<std::string>& arguments, const std::string& log) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -103,7 +104,7 @@ pid_t start(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
@@ -169,6 +170,7 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
   const std::string dir = env_.writableDir + "data/";
   const std::string journal = env_.writableDir + "journal.txt";
   const std::string report = env_.writableDir + "report.txt";
+  const std::string log = env_.writableDir + "program.log";
   std::filesystem::create_directories(dir);
   {
     // A player with plenty to stake and spend, at the top level (no level-up dialogs) and past the one-time
@@ -193,13 +195,19 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
   int tables = 0, results = 0, homes = 0;
   for (int round = 0; round < kKills; ++round) {
     std::remove(report.c_str());
+    std::remove(log.c_str());
     // A small window: the software renderer draws each frame quickly, so the game runs many actions a second.
     const pid_t pid =
         start({kProgram, "--size", "270x480", "--data-dir", dir, "--frames", "100000000", "--play-script",
-               std::to_string(random() % 1000000), "--script-journal", journal, "--script-report", report});
+               std::to_string(random() % 1000000), "--script-journal", journal, "--script-report", report},
+              log);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(waitForFile(report, pid)) << "launch " << round << " never reported";
     expectShown(readFile(report), expected, round);
+    if (HasFailure()) {
+      ADD_FAILURE() << "the launch logged:\n" << readFile(log);
+      return;
+    }
     (expected.result.empty() ? (expected.row.empty() ? homes : tables) : results) += 1;
 
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 600000));
@@ -213,9 +221,11 @@ TEST_F(KillTest, EveryRelaunchShowsWhatTheStoreKeptAndTheStoreKeepsTheLastChange
     const bool last = !lines.empty() && stored == lines.back();
     const bool inFlight = lines.size() >= 2 && stored == lines[lines.size() - 2];
     const bool untouched = lines.empty() && stored == expected;
-    EXPECT_TRUE(last || inFlight || untouched) << "after kill " << round << " the store holds\n"
-                                               << describe(stored) << "\nthe journal ends with\n"
-                                               << (lines.empty() ? "nothing" : describe(lines.back()));
+    EXPECT_TRUE(last || inFlight || untouched)
+        << "after kill " << round << " the store holds\n"
+        << describe(stored) << "\nthe journal ends with\n"
+        << (lines.empty() ? "nothing" : describe(lines.back())) << "\nthe killed launch logged:\n"
+        << readFile(log);
     if (HasFailure()) return;
     expected = stored;
   }
