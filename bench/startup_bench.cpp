@@ -149,7 +149,7 @@ void firstHomeFrame(benchmark::State& state, bool warm, bool shipped) {
   state.counters["texture_MB"] = static_cast<double>(textureBytes) / 1048576.0;
   state.counters["peak_rss_MB"] = peakRssMegabytes();
   state.SetLabel(std::string(warm ? "player's cache filled" : "player's cache empty") +
-                 (shipped ? ", shipped pictures" : ", no shipped pictures"));
+                 (shipped ? " and shipped pictures" : " and no shipped pictures"));
 }
 
 void BM_FirstHomeFrame(benchmark::State& state) { firstHomeFrame(state, state.range(0) == 1, true); }
@@ -256,7 +256,9 @@ void BM_SheetsToTextures(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
   eng::sdl::useShippedPictures(true);
-  state.counters["pngs_decoded"] = static_cast<double>(decoded) / static_cast<double>(state.iterations());
+  // (A label, not a counter: the benchmarks printed together must share their counters.)
+  const bool decodedAsExpected = (decoded > 0) == (from == 0);
+  if (!decodedAsExpected) state.SkipWithError("the sheets did not come from where this case reads them");
   state.SetLabel(from == 0 ? "from the PNGs" : from == 1 ? "from the player's cache" : "from the shipped pictures");
 }
 BENCHMARK(BM_SheetsToTextures)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
