@@ -6,7 +6,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} O
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
-foreach(f bin/solitaire share/solitaire/res/data.json share/solitaire/res/RES/000.png share/solitaire/res/UI/Start.lyt
+foreach(f bin/solitaire share/solitaire/res/data.json share/solitaire/res/RES/000.png share/solitaire/res/RES/000.pix
+    share/solitaire/res/UI/Start.lyt
     share/applications/solitaire.desktop share/icons/hicolor/256x256/apps/solitaire.png)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
@@ -24,6 +25,11 @@ endif()
 string(FIND "${out}${err}" "not found" missing)
 if(NOT missing EQUAL -1)
   message(FATAL_ERROR "the installed program missed a resource:\n${out}${err}")
+endif()
+# The converted sheets shipped beside the PNGs hold once installed: a first start decodes none of them.
+string(FIND "${out}${err}" "shipped picture" refused)
+if(NOT refused EQUAL -1)
+  message(FATAL_ERROR "the installed program could not use a shipped picture:\n${out}${err}")
 endif()
 file(SIZE ${shot} bytes)
 if(bytes LESS 20000)
