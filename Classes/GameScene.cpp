@@ -450,6 +450,20 @@ void GameScene::placePileNodes(eng::Node* const nodes[kPiles], const eng::Vec2 l
   }
 }
 
+void GameScene::fitPileLayout(eng::Node* root, eng::Size visible) {
+  if (root == nullptr) return;
+  eng::Node* nodes[kPiles] = {};
+  eng::Vec2 places[kPiles];
+  for (int i = 0; i < kPiles; ++i) {
+    nodes[i] = root->findChild(kPileNodes[i]);
+    if (nodes[i] == nullptr) return;
+    eng::Node* parent = nodes[i]->getParent();
+    places[i] = parent != nullptr ? parent->convertToWorldSpace(nodes[i]->getPosition()) : nodes[i]->getPosition();
+  }
+  if (isWide(visible)) arrangeWide(places);
+  placePileNodes(nodes, places, fitTable(places, visible));
+}
+
 void GameScene::readLayoutPositions(eng::Node* root) {
   for (int i = 0; i < kPiles; ++i) {
     eng::Node* node = root != nullptr ? root->findChild(kPileNodes[i]) : nullptr;

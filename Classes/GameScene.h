@@ -77,6 +77,9 @@ class GameScene : public eng::Layer {
   static void arrangeWide(eng::Vec2 piles[kPiles]);
   // Places the pile nodes of a loaded pile layout (their slots) where the fit puts the piles, at its scale.
   static void placePileNodes(eng::Node* const nodes[kPiles], const eng::Vec2 layout[kPiles], const TableFit& fit);
+  // Places the pile nodes of a pile layout laid out at `visible` as a table at that size has them (the restart
+  // scene's empty table looks like the table that follows it).
+  static void fitPileLayout(eng::Node* root, eng::Size visible);
   // The node the cards and the pass counter lie in.
   eng::Node* getCardTable() const { return cardTable_; }
   // Lays the 52 cards of a deal into the controller's piles as children of `table`.

@@ -12,6 +12,7 @@
 #include "Daily.h"
 #include "DailyControl.h"
 #include "DateUtils.h"
+#include "GameScene.h"
 #include "DataManager.h"
 #include "Start.h"
 #include "numManager.h"
@@ -55,7 +56,10 @@ bool restart::init() {
     }
   }
   const char* piles = DataManager::getInstance()->getisLeft() ? "UI/Zone_l.lyt" : "UI/Zone_r.lyt";
-  if (eng::Node* zones = eng::LayoutLoader::load(piles, visible)) addChild(zones);
+  if (eng::Node* zones = eng::LayoutLoader::load(piles, visible)) {
+    addChild(zones);
+    GameScene::fitPileLayout(zones, visible);
+  }
   runAction(eng::Sequence::create({eng::DelayTime::create(kStartDelay), eng::CallFunc::create([this] { start(); })}));
   return true;
 }
