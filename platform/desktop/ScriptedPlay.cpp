@@ -16,6 +16,7 @@
 #include "Foundation.h"
 #include "GameScene.h"
 #include "Hand.h"
+#include "IButton.h"
 #include "Prop.h"
 #include "SavedGame.h"
 #include "Solitaire.h"
@@ -234,6 +235,9 @@ void ScriptedPlay::act() {
     tapNamed("shuffle");
   } else if (roll < 98) {
     tapNamed("exit");
+  } else if (IButton* extraPass = command->getAddFlipBtn(); extraPass != nullptr && extraPass->getVisi()) {
+    // At a dead end: the extra pass bought with the button over the table, not through the stock's offer.
+    tapNamed("add_flip");
   }
 }
 
