@@ -163,8 +163,11 @@ void ScriptedPlay::act() {
   eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
   if (scene == nullptr) return;
   if (win* dialog = findLayer<win>(scene)) {
-    // A player reads the result a while before collecting it: kills land with the dialog open too.
-    if (lingered_++ < 25) return;
+    // A player reads the result a while before collecting it: kills land with the dialog open too. For how long
+    // varies, so that a slow run (a loaded machine, a sanitizer build) still collects results before its kill
+    // instead of offering the same one again at every launch.
+    if (lingered_ == 0) lingerFor_ = std::uniform_int_distribution<int>(0, 25)(random_);
+    if (lingered_++ < lingerFor_) return;
     lingered_ = 0;
     tap(dialog->findChild("collect"));
     return;

@@ -39,8 +39,9 @@ class ScriptedPlay {
   std::string reportFile_;
   int journalFd_ = -1;
   bool reported_ = false;
-  int wait_ = 0;      // frames until the next action
-  int lingered_ = 0;  // actions skipped while a result is shown
+  int wait_ = 0;       // frames until the next action
+  int lingered_ = 0;   // actions skipped while a result is shown
+  int lingerFor_ = 0;  // how many to skip for this one
 };
 
 }  // namespace desktop
