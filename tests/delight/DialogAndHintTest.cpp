@@ -8,6 +8,7 @@
 #include "HintGlide.h"
 #include "Notice.h"
 #include "guide.h"
+#include "setting.h"
 #include "Statistics.h"
 #include "stats.h"
 
@@ -147,6 +148,21 @@ TEST_F(Delight, TheFirstGameGuideFollowsThePlayerAndNeverReturnsOnceDismissed) {
   ASSERT_NE(arrow, nullptr);
   EXPECT_NEAR(arrow->getPositionX(), stock.x, 0.5f) << "the arrow points at the stock";
   EXPECT_LT(arrow->getPositionY(), stock.y);
+
+  // A dialog opened over the table stands over the guide: a tap where the guide's button lies is the dialog's.
+  tapNode("setting");
+  app().advance(0.5f);
+  eng::Node* next = find("guide_next");
+  ASSERT_NE(next, nullptr);
+  const eng::Size nextSize = next->getContentSize();
+  app().tap(next->convertToWorldSpace({nextSize.width / 2, nextSize.height / 2}));
+  app().advance(0.5f);
+  EXPECT_EQ(steps->getStep(), 0) << "the guide under the settings dialog took the tap";
+  setting* settings = findLayer<setting>(scene());
+  ASSERT_NE(settings, nullptr);
+  settings->close();
+  app().advance(0.5f);
+  ASSERT_EQ(findLayer<setting>(scene()), nullptr);
 
   TablePlayer player(app());
   player.perform(Move{Move::Draw});
