@@ -36,6 +36,8 @@ class DelightScreens : public GameTest {
 };
 
 TEST_F(DelightScreens, GuideHintCascadeAndStatistics) {
+  app().advance(1.0f);
+  shot("home");
   Start::setNextDealSeed(12);
   tapNode("play");
   HintGlide* first = nullptr;
@@ -53,6 +55,9 @@ TEST_F(DelightScreens, GuideHintCascadeAndStatistics) {
   TablePlayer player(app());
   tapNode("guide_skip");
   app().step();
+  for (int i = 0; i < 6; ++i) player.perform(Move{Move::Draw});
+  app().advance(1.0f);
+  shot("game");
 
   // Play the planned line to the win and picture the cascade in the middle of its run.
   Command* command = Command::getInstance();
@@ -67,6 +72,7 @@ TEST_F(DelightScreens, GuideHintCascadeAndStatistics) {
   app().advance(1.6f);
   shot("cascade");
   app().advance(2.0f);
+  shot("win");
   tapNode("collect");
   app().advance(8.0f);
   if (findLayer<levelup>(scene()) != nullptr) {
