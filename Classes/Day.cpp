@@ -68,7 +68,7 @@ bool Day::init(YMD date, YMD today) {
 
   if (!selectable_) {
     number_->setTextColor(kFuture);
-    // Faded as well: a day still to come must not look like one that can be played.
+    // Faded as well: a future day must not look like a playable one.
     number_->setOpacity(kFutureOpacity);
     return true;
   }

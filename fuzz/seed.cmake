@@ -5,9 +5,9 @@ set(sets
   "layout:UI/*.lyt" "layout:Daily/*.lyt"
   "frame_list:RES/00*.plist" "particles:RES/spark.plist")
 foreach(s ${sets})
-  string(REPLACE ":" ";" parts ${s})
-  list(GET parts 0 target)
-  list(GET parts 1 pattern)
+  string(REPLACE ":" ";" fields ${s})
+  list(GET fields 0 target)
+  list(GET fields 1 pattern)
   file(GLOB files ${RES}/${pattern})
   file(MAKE_DIRECTORY ${OUT}/${target})
   foreach(f ${files})

@@ -17,15 +17,6 @@ namespace {
 
 class Delight : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Statistics::resetInstance();
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    Statistics::resetInstance();
-  }
-  eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
   void settleDialog() { app().advance(0.5f); }
 };
 
@@ -81,7 +72,6 @@ TEST_F(Delight, StatisticsDialogShowsEachKindAndResetsOnlyAfterConfirmation) {
   EXPECT_EQ(record->total(), StatLine{});
   EXPECT_EQ(text("played_value"), "0");
   restart();
-  Statistics::resetInstance();
   EXPECT_EQ(Statistics::getInstance()->total(), StatLine{}) << "the reset is stored";
 }
 

@@ -72,15 +72,6 @@ TEST(StatisticsCounting, StreaksBestsAndRatesFollowTheResults) {
 
 class Record : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Statistics::resetInstance();
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    Statistics::resetInstance();
-  }
-  eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
   GameRecord* record() const { return findLayer<GameRecord>(scene()); }
 
   void deal() {
@@ -169,7 +160,6 @@ TEST_F(Record, AWonGameCascadesThenOpensTheDialogAndCountsOnceAcrossARelaunch) {
   tapNode("collect");
   app().advance(10.0f);
   restart();
-  Statistics::resetInstance();
   EXPECT_EQ(Statistics::getInstance()->line(StatKind::BetDrawThree), l) << "kept in the store, counted once";
 }
 

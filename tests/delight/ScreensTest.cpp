@@ -22,16 +22,10 @@ class DelightScreens : public GameTest {
     frameHeight = 640;
     GameTest::SetUp();
     eng::sdl::installOffscreenRenderer();
-    Statistics::resetInstance();
     dir = std::string(SOLITAIRE_BUILD_DIR) + "/screens/delight/";
     std::filesystem::create_directories(dir);
   }
-  void TearDown() override {
-    GameTest::TearDown();
-    Statistics::resetInstance();
-  }
   void shot(const std::string& name) { EXPECT_TRUE(app().renderPng(dir + name + ".png")) << name; }
-  eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
   std::string dir;
 };
 

@@ -35,8 +35,6 @@ uint64_t readmeStoreWrites() {
 
 class BetGame : public GameTest {
  protected:
-  eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
-
   // Plays the planned moves until the collect button offers the rest; checks the board after each.
   void playToCollect() {
     Command* command = Command::getInstance();

@@ -83,6 +83,7 @@ class GameTest : public ::testing::Test {
   }
 
   eng::HeadlessApp& app() { return *headless_; }
+  eng::Scene* scene() const { return eng::Director::getInstance()->getRunningScene(); }
 
   eng::Node* find(const std::string& path) const { return headless_->find(path); }
 
